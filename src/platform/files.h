@@ -1,0 +1,16 @@
+// Files in the working directory. Writes go through a temporary file and a
+// rename, so a program killed while writing never leaves half a file.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
+
+}  // namespace platform

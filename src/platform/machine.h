@@ -1,0 +1,80 @@
+// The stand-in PC: screen, keyboard buffer, mouse driver, clock, heap, the
+// working directory, child programs and the printer. Two backends exist: the
+// terminal one (the real program) and the scripted one (tests).
+#pragma once
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/mouse_driver.h"
+#include "platform/near_heap.h"
+#include "platform/video.h"
+
+namespace platform {
+
+// Ends the program with an exit code; thrown so that every resource unwinds.
+struct ProgramExit {
+    int code;
+};
+
+struct LocalTime {
+    int year = 1992, month = 3, day = 5;
+    int hour = 12, minute = 0;
+};
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+class Machine {
+public:
+    virtual ~Machine() = default;
+
+    VideoBuffer video;
+    MouseDriver mouse;
+    NearHeap heap;
+
+    // Keyboard buffer, as getch and kbhit see it: extended keys are 0 then
+    // their second code.
+    bool key_waiting();  // kbhit: never blocks
+    int read_key();      // getch: waits for a key
+
+    // The one wait of the whole program: blocks until some input (key or
+    // mouse) has been taken in, or the deadline passes. Returns true when
+    // input was taken in.
+    bool wait_for_input(std::optional<SteadyTime> deadline = std::nullopt);
+
+    // When the clock tick should next look at the time (the next minute).
+    virtual std::optional<SteadyTime> next_minute() const = 0;
+    virtual LocalTime local_time() const = 0;
+
+    // Whether the display can show colours (the colour text mode).
+    virtual bool colour_display() const = 0;
+
+    // Where the program's files live; DOS's current directory.
+    virtual std::filesystem::path working_directory() const = 0;
+    std::filesystem::path file(const std::string& name) const { return working_directory() / name; }
+
+    // Around a child program: hand the terminal over and take it back.
+    virtual void release_terminal() {}
+    virtual void reclaim_terminal() {}
+
+    // Called once when the program ends, after the exit screen is drawn.
+    virtual void finish() {}
+
+protected:
+    // Takes in one piece of input (or waits for it until the deadline when
+    // block is true). Returns true when something was taken in.
+    virtual bool take_input(bool block, std::optional<SteadyTime> deadline) = 0;
+    void push_key(int code) { keys_.push_back(code); }
+
+private:
+    std::deque<int> keys_;
+};
+
+// The machine the program runs on; set once by main or a test.
+Machine& machine();
+void set_machine(Machine* m);
+
+}  // namespace platform

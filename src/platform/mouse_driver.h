@@ -1,0 +1,47 @@
+// Stand-in for the PC mouse driver (interrupt 33h). Backends feed it with
+// positions and button changes; the kit calls the driver functions.
+// Positions are pixels of a 640x200 virtual screen: column * 8, row * 8.
+#pragma once
+
+namespace platform {
+
+class MouseDriver {
+public:
+    struct Status {
+        int buttons = 0;  // bit 0 left, bit 1 right
+        int x = 0;
+        int y = 0;
+    };
+
+    // Whether a pointing device is there at all (set by the backend).
+    bool installed = false;
+
+    // Function 0: reset; 0xFFFF when installed, else 0. Hides the pointer and
+    // undoes the limits.
+    int reset();
+    void show_pointer() { pointer_visible_ = true; }    // function 1
+    void hide_pointer() { pointer_visible_ = false; }   // function 2
+    Status status() const { return {buttons_, x_, y_}; }  // function 3
+    int left_presses();                                 // function 5, BX = 0
+    void set_horizontal_limits(int min_x, int max_x);   // function 7
+    void set_vertical_limits(int min_y, int max_y);     // function 8
+    void set_text_pointer(int screen_mask, int pointer_mask);  // function 10
+
+    bool pointer_visible() const { return pointer_visible_; }
+    int screen_mask() const { return screen_mask_; }
+    int pointer_mask() const { return pointer_mask_; }
+
+    // Backend side: the device moved or a button changed.
+    void move_to(int x, int y);
+    void press(int button);    // 0 left, 1 right
+    void release(int button);
+
+private:
+    void clamp();
+    int x_ = 0, y_ = 0, buttons_ = 0, left_presses_ = 0;
+    int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+    bool pointer_visible_ = false;
+    int screen_mask_ = 0x77FF, pointer_mask_ = 0x7700;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/scripted/scripted_machine.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+constexpr long kMaxPollsWithoutWait = 2'000'000;
+
+std::filesystem::path make_temp_dir() {
+    static std::atomic<int> serial{0};
+    auto base = std::filesystem::temp_directory_path() /
+                ("solvarium-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+ScriptedMachine::ScriptedMachine() : dir_(make_temp_dir()) {}
+
+ScriptedMachine::~ScriptedMachine() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void ScriptedMachine::type(std::string_view utf8_text) {
+    for (char c : utf8_to_cp437(utf8_text)) key(static_cast<unsigned char>(c));
+}
+
+void ScriptedMachine::key(int code) { script_.push_back(Keys{{code}}); }
+
+void ScriptedMachine::extended(int second_code) { script_.push_back(Keys{{0, second_code}}); }
+
+void ScriptedMachine::click(int row, int col) { script_.push_back(Click{row, col, false}); }
+
+void ScriptedMachine::click_with_right_held(int row, int col) { script_.push_back(Click{row, col, true}); }
+
+void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
+
+std::optional<SteadyTime> ScriptedMachine::next_minute() const {
+    // The scripted clock only moves by script steps; any deadline will do.
+    return std::chrono::steady_clock::now() + std::chrono::hours(1);
+}
+
+bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
+    if (!block) {
+        if (++polls_without_wait_ > kMaxPollsWithoutWait) throw WaitLimitExceeded{};
+        return false;
+    }
+    polls_without_wait_ = 0;
+    if (release_pending_) {
+        mouse.release(0);
+        mouse.release(1);
+        release_pending_ = false;
+    }
+    if (script_.empty()) throw ScriptEnded{};
+    Step step = std::move(script_.front());
+    script_.pop_front();
+    if (auto* k = std::get_if<Keys>(&step)) {
+        for (int code : k->codes) push_key(code);
+    } else if (auto* c = std::get_if<Click>(&step)) {
+        mouse.move_to(c->col * 8, c->row * 8);
+        if (c->right_held) mouse.press(1);
+        mouse.press(0);
+        release_pending_ = true;
+    } else if (auto* t = std::get_if<Clock>(&step)) {
+        clock = t->time;
+        return false;  // the deadline passed; no input
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// The registers on disk and paper: solvari.reg, the exchange file
+// svpasreg.dat for the electronics companion, and the printed list.
+#pragma once
+#include <string>
+
+#include "common/program_values.h"
+
+// Nine "%e  " fields, registers 1 to 9, no line break.
+std::string register_file_text(const RegisterBank& bank);
+
+// Reads numbers as "%lf" nine times into the bank; registers past the last
+// readable number keep their values. Returns how many were read.
+int read_register_numbers(const std::string& text, RegisterBank& bank);
+
+// The printed register list, byte for byte.
+std::string printed_register_list(const RegisterBank& bank);
+
+void write_register_file();  // utility "Write Registers"
+void read_register_file();   // utility "Read Registers"
+void print_registers();      // utility "Print Registers"
+void write_exchange_file();  // before ohmwise.exe
+void read_exchange_file();   // after ohmwise.exe

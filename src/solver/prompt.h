@@ -1,0 +1,21 @@
+// Value prompts with register recall.
+#pragma once
+#include <string_view>
+
+// Codes of prompt_value.
+namespace prompt {
+constexpr int taken = 0;
+constexpr int escape = 1;
+constexpr int f1 = 2;
+}  // namespace prompt
+
+// Prompt at (row, col), field one column after it; an empty Enter recalls a
+// register. Escape clears the solver work area.
+int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
+                 std::string_view unit);
+
+// The recall dialogue on the MESSAGES line; always leaves a value.
+void recall_register(double& value);
+
+// The solver work area of topic screens: rows 5 to 21, columns 1 to 78.
+void clear_solver_work_area();

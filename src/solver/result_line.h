@@ -1,0 +1,18 @@
+// Result lines: a label, a number in the program's form and a unit.
+#pragma once
+#include <string>
+#include <string_view>
+
+// The longest line a result may take on the screen (the shared line buffer
+// holds 77 characters and its terminator).
+inline constexpr int kLineBufferLength = 77;
+
+// The text show_result writes, bounded to the line buffer.
+std::string result_text(std::string_view label, double value, std::string_view unit);
+
+void show_result(int row, int col, int attr, std::string_view label, double value, std::string_view unit);
+void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix);
+
+// Request 0 runs the "SELECT" digits menu; 1 only returns the setting; any
+// other value becomes the setting. Returns the setting.
+int decimal_digits(int request);

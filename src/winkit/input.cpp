@@ -1,0 +1,54 @@
+#include "winkit/input.h"
+
+#include <cstdio>
+
+#include "common/program_values.h"
+#include "platform/machine.h"
+#include "winkit/screen.h"
+
+namespace {
+platform::Machine& pc() { return platform::machine(); }
+}  // namespace
+
+void detect_mouse() {
+    // A driver that answers the reset call is a mouse; none leaves the flag alone.
+    if (pc().mouse.installed) program().mouse_present = pc().mouse.reset() == 0xFFFF;
+}
+
+bool mouse_present() { return program().mouse_present; }
+
+bool kbhit() { return pc().key_waiting(); }
+
+int getch() { return pc().read_key(); }
+
+void wait_for_input(bool clock_on) {
+    pc().wait_for_input(clock_on ? pc().next_minute() : std::nullopt);
+}
+
+int get_input_event() {
+    if (!mouse_present()) return getch();
+    pc().mouse.left_presses();  // presses made before the wait do not count
+    for (;;) {
+        const int presses = pc().mouse.left_presses();
+        if (presses != 0) return presses == 1 ? 13 : -1;
+        if (kbhit()) return getch();
+        wait_for_input(false);
+    }
+}
+
+std::string format_clock(int hour, int minute) {
+    char text[32];
+    const char* half = hour < 12 ? "AM" : "PM";
+    int h = hour < 12 ? hour : hour - 12;
+    if (h == 0) h = 12;
+    std::snprintf(text, sizeof text, "%d:%.2d %s", h, minute, half);
+    return text;
+}
+
+void update_clock() {
+    const platform::LocalTime now = pc().local_time();
+    if (now.minute == program().clock_minute) return;
+    clear_region(4, 68, 4, 76);
+    program().clock_minute = now.minute;
+    put_text(4, 68, colours().menu_box, format_clock(now.hour, now.minute));
+}

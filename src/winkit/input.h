@@ -1,0 +1,39 @@
+// Keyboard, mouse and the clock tick. Every wait of the program goes through
+// the machine's one wait, so nothing spins while idle.
+#pragma once
+#include <string>
+
+// Key codes the kit acts on (extended keys arrive as 0 and then the second code).
+namespace key {
+constexpr int enter = 13;
+constexpr int escape = 27;
+constexpr int backspace = 8;
+constexpr int extended = 0;
+constexpr int f1 = 59;  // second codes
+constexpr int up = 72;
+constexpr int down = 80;
+constexpr int left = 75;
+constexpr int right = 77;
+}  // namespace key
+
+// Looks for a mouse driver; sets the program's mouse flag.
+void detect_mouse();
+bool mouse_present();
+
+// The C library's console input: is a key waiting; read one key code.
+bool kbhit();
+int getch();
+
+// Waits for a key or a left click: 13 for a click, -1 for more than one
+// press, else the key's first code (0 for an extended key, whose second code
+// stays for the caller).
+int get_input_event();
+
+// Waits for any input, until the clock tick should look again when clock_on.
+void wait_for_input(bool clock_on);
+
+// Redraws the status panel's time when the minute changed.
+void update_clock();
+
+// "%d:%.2d AM" / "%d:%.2d PM" on the 12-hour clock.
+std::string format_clock(int hour, int minute);

@@ -1,0 +1,28 @@
+// The menu engine: every menu of the program is one call of run_menu.
+#pragma once
+#include <span>
+#include <string_view>
+
+// Item texts in display order, shown exactly as stored.
+using MenuItems = std::span<const std::string_view>;
+
+constexpr int kSchemeColour = -1;  // take the colour from the scheme
+
+struct MenuRequest {
+    int top = 0;
+    int left = 0;
+    MenuItems items;
+    int columns = 1;
+    std::string_view title;
+    int initial = 1;          // below 1 means item 1
+    bool hot_keys = false;    // letters and digits return their own code
+    bool save = false;        // put back the cells under the box on return
+    bool clock = false;       // run the clock tick while waiting
+    int text_attr = kSchemeColour;      // default: menu text colour
+    int selected_attr = kSchemeColour;  // default: selected text colour
+    int box_attr = kSchemeColour;       // default: menu box colour
+};
+
+// Results: 1..count for an item, a character code for a hot key, 0 for
+// Escape (or a click with both buttons), -2 for F1.
+int run_menu(const MenuRequest& menu);

@@ -1,0 +1,26 @@
+#include "winkit/message.h"
+
+#include "winkit/input.h"
+#include "winkit/saved_cells.h"
+#include "winkit/screen.h"
+
+int message_box(int row, int col, int frame_attr, int text_attr, std::string_view text) {
+    const int n = text_width(text);
+    const SavedCells under(row, col, row + 2, col + n + 5);
+    clear_region(row, col, row + 2, col + n + 3);
+    draw_box(row, col, frame_attr, 1, n + 3, 1);
+    put_text(row + 1, col + 2, text_attr, text);
+    set_cursor_visible(false);
+    const int code = get_input_event();
+    set_cursor_visible(true);
+    under.restore();
+    return code;
+}
+
+void clear_messages_line() { clear_region(23, 14, 23, 78); }
+
+int show_notice(std::string_view text, int attr, bool wait) {
+    clear_messages_line();
+    put_text(23, 14, attr, text);
+    return wait ? get_input_event() : 0;
+}

@@ -1,0 +1,14 @@
+// Boxed messages that wait for one key, and notices on the MESSAGES line.
+#pragma once
+#include <string_view>
+
+// Pops up a one-line box, waits for a key or click and puts the screen back.
+// Returns the code get_input_event delivered.
+int message_box(int row, int col, int frame_attr, int text_attr, std::string_view text);
+
+// Writes a notice on row 23 from column 14 (after clearing 14..78); waits for
+// a key when wait is true and returns its code, else returns 0 at once.
+int show_notice(std::string_view text, int attr, bool wait);
+
+// Clears the notice part of the MESSAGES line (row 23, columns 14 to 78).
+void clear_messages_line();

@@ -1,0 +1,120 @@
+#include "winkit/screen.h"
+
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/machine.h"
+
+namespace {
+
+platform::VideoBuffer& video() { return platform::machine().video; }
+
+struct BoxGlyphs {
+    const char* top_left;
+    const char* top_right;
+    const char* bottom_left;
+    const char* bottom_right;
+    const char* horizontal;
+    const char* vertical;
+};
+
+constexpr BoxGlyphs kBoxStyles[] = {
+    {"╔", "╗", "╚", "╝", "═", "║"},  // 1 double
+    {"┌", "┐", "└", "┘", "─", "│"},  // 2 single
+    {"╓", "╖", "╙", "╜", "─", "║"},  // 3 double vertical, single horizontal
+    {"╒", "╕", "╘", "╛", "═", "│"},  // 4 single vertical, double horizontal
+    {"█", "█", "█", "█", "█", "█"},  // 5 solid
+    {"■", "■", "■", "■", "■", "■"},  // 6 square
+};
+
+unsigned char glyph(std::string_view utf8) {
+    const std::string b = platform::utf8_to_cp437(utf8);
+    return b.empty() ? ' ' : static_cast<unsigned char>(b[0]);
+}
+
+void put_glyph(int row, int col, int attr, std::string_view utf8) {
+    set_cursor(row, col);
+    write_cells(attr, 1, glyph(utf8));
+}
+
+}  // namespace
+
+void set_cursor(int row, int col) {
+    video().cursor_row = row;
+    video().cursor_col = col;
+}
+
+void write_cells(int attr, int count, unsigned char ch) {
+    auto& v = video();
+    if (!platform::VideoBuffer::inside(v.cursor_row, v.cursor_col)) return;
+    for (int i = 0; i < count && v.cursor_col + i < platform::VideoBuffer::kCols; ++i)
+        v.at(v.cursor_row, v.cursor_col + i) = {ch, static_cast<std::uint8_t>(attr & 0xFF)};
+}
+
+void write_cells(int attr, int count, std::string_view utf8_glyph) { write_cells(attr, count, glyph(utf8_glyph)); }
+
+CellRead read_cell() {
+    const auto& v = video();
+    if (!platform::VideoBuffer::inside(v.cursor_row, v.cursor_col)) return {' ', 7};
+    const auto& cell = v.at(v.cursor_row, v.cursor_col);
+    return {cell.ch, cell.attr};
+}
+
+void set_cursor_visible(bool on) { video().cursor_visible = on; }
+
+int text_width(std::string_view text) { return platform::text_width(text); }
+
+void put_text(int row, int col, int attr, std::string_view text) {
+    const std::string cells = platform::utf8_to_cp437(text);
+    const int n = static_cast<int>(cells.size());
+    for (int i = 0; i < n; ++i) {
+        set_cursor(row, col + i);
+        write_cells(attr, 1, static_cast<unsigned char>(cells[static_cast<std::size_t>(i)]));
+    }
+    set_cursor(row, col + n + 1);
+}
+
+void put_text_centred(int row, int attr, std::string_view text) {
+    put_text(row, (80 - text_width(text)) / 2 + 1, attr, text);
+}
+
+void put_text_mid(int row, int attr, std::string_view text) { put_text(row, 40 - text_width(text) / 2, attr, text); }
+
+void clear_region(int top, int left, int bottom, int right) {
+    auto& v = video();
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            if (platform::VideoBuffer::inside(r, c)) v.at(r, c) = {' ', 7};
+}
+
+void clear_screen() {
+    clear_region(0, 0, 24, 79);
+    set_cursor(0, 0);
+}
+
+void draw_box(int top, int left, int attr, int height, int width, int style) {
+    if (style < 1 || style > 6) style = 1;
+    const BoxGlyphs& g = kBoxStyles[style - 1];
+    const int bottom = top + height + 1;
+    const int right = left + width + 1;
+    put_glyph(top, left, attr, g.top_left);
+    for (int r = top + 1; r <= top + height; ++r) put_glyph(r, left, attr, g.vertical);
+    put_glyph(bottom, left, attr, g.bottom_left);
+    set_cursor(bottom, left + 1);
+    write_cells(attr, width, g.horizontal);
+    put_glyph(bottom, right, attr, g.bottom_right);
+    for (int r = top + height; r >= top + 1; --r) put_glyph(r, right, attr, g.vertical);
+    set_cursor(top, left + 1);
+    write_cells(attr, width, g.horizontal);
+    put_glyph(top, right, attr, g.top_right);
+}
+
+void kit_error(int number) {
+    clear_screen();
+    put_text(0, 0, 15, "WINKIT - Error #");
+    const auto& v = video();
+    put_text(v.cursor_row, v.cursor_col, 15, "00" + std::to_string(number));
+    end_program(1);
+}
+
+void end_program(int code) { throw platform::ProgramExit{code}; }

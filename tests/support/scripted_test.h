@@ -1,0 +1,37 @@
+// Test fixture: the real program code on the scripted machine, with every
+// program-wide value fresh.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "common/program_values.h"
+#include "platform/scripted/scripted_machine.h"
+
+// How a scripted run ended.
+struct RunEnd {
+    bool returned = false;       // the function came back by itself
+    bool script_ended = false;   // it waited with no input left
+    std::optional<int> exit_code;  // it ended the program
+};
+
+class ScriptedTest : public ::testing::Test {
+protected:
+    ScriptedTest();
+    ~ScriptedTest() override;
+
+    // Runs fn until it returns, ends the program, or waits with the script empty.
+    RunEnd run(const std::function<void()>& fn);
+
+    // What a person sees.
+    std::string row(int r) const;                      // the whole row, UTF-8
+    std::string text_at(int r, int c, int len) const;  // part of a row, UTF-8
+    int attr_at(int r, int c) const;
+    bool screen_contains(std::string_view text) const;
+    std::string screen() const;  // all 25 rows, for failure messages
+
+    platform::ScriptedMachine pc;
+};

@@ -1,0 +1,109 @@
+#include "support/scripted_test.h"
+#include "winkit/areas.h"
+#include "winkit/message.h"
+#include "winkit/input.h"
+#include "winkit/screen.h"
+
+namespace {
+
+class ScreenTest : public ScriptedTest {};
+
+TEST_F(ScreenTest, PutTextLeavesTheCursorOneCellPastTheText) {
+    put_text(0, 0, 7, "0123456789ABCDEF");
+    EXPECT_EQ(pc.video.cursor_col, 17);
+    put_text(3, 5, 7, "");
+    EXPECT_EQ(pc.video.cursor_row, 3);
+    EXPECT_EQ(pc.video.cursor_col, 6);
+}
+
+TEST_F(ScreenTest, CentredAndMidDifferByOneColumnForEvenLengths) {
+    struct Case {
+        const char* text;
+        int centred, mid;
+    } cases[] = {{"≡ SOLVARIUM ≡", 34, 34}, {"≡ SOLVARIUM ≡x", 34, 33}, {"abcdef", 38, 37}, {"abcde", 38, 38}};
+    for (const auto& c : cases) {
+        clear_screen();
+        put_text_centred(1, 7, c.text);
+        put_text_mid(2, 7, c.text);
+        EXPECT_EQ(row(1).find_first_not_of(' '), static_cast<std::size_t>(c.centred)) << c.text;
+        EXPECT_EQ(row(2).find_first_not_of(' '), static_cast<std::size_t>(c.mid)) << c.text;
+    }
+}
+
+TEST_F(ScreenTest, BoxStylesAndTheirFallback) {
+    draw_box(3, 2, 9, 1, 11, 5);
+    EXPECT_EQ(text_at(3, 2, 13), "█████████████");
+    EXPECT_EQ(text_at(4, 2, 13), "█           █");
+    EXPECT_EQ(attr_at(5, 14), 9);
+    for (int style : {0, 7}) {
+        clear_screen();
+        draw_box(0, 0, 7, 0, 2, style);
+        EXPECT_EQ(text_at(0, 0, 4), "╔══╗");
+        EXPECT_EQ(text_at(1, 0, 4), "╚══╝");
+    }
+}
+
+TEST_F(ScreenTest, KitErrorLeavesItsLineAndExitCodeOne) {
+    put_text(10, 10, 7, "something");
+    const RunEnd end = run([] { kit_error(1); });
+    ASSERT_TRUE(end.exit_code.has_value());
+    EXPECT_EQ(*end.exit_code, 1);
+    EXPECT_EQ(text_at(0, 0, 20), "WINKIT - Error # 001");
+    EXPECT_FALSE(screen_contains("something"));
+}
+
+TEST_F(ScreenTest, DividedBoxNeedsItsDividerInside) {
+    draw_divided_box(0, 0, 7, 23, 78, 1, 2);
+    EXPECT_EQ(text_at(2, 0, 3), "╠══");
+    EXPECT_EQ(text_at(2, 79, 1), "╣");
+    const RunEnd end = run([] { draw_divided_box(0, 0, 7, 2, 10, 1, 2); });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(text_at(0, 0, 20), "WINKIT - Error # 003");
+}
+
+TEST_F(ScreenTest, CaptionBoxCoversItsCells) {
+    show_caption_box(6, 49, 14, 3, "SOLVE FOR FORCE");
+    EXPECT_EQ(text_at(6, 49, 20), "╔══════════════════╗");
+    EXPECT_EQ(text_at(7, 49, 20), "║ SOLVE FOR FORCE  ║");
+    EXPECT_EQ(attr_at(7, 51), 3);
+}
+
+TEST_F(ScreenTest, ClearWorkAreaKeepsTheFrame) {
+    for (int r = 0; r < 25; ++r) put_text(r, 0, 7, std::string(80, 'x'));
+    clear_work_area();
+    EXPECT_EQ(row(2), std::string(80, 'x'));
+    EXPECT_EQ(row(22), std::string(80, 'x'));
+    EXPECT_EQ(row(3), "x" + std::string(78, ' ') + "x");
+    EXPECT_EQ(attr_at(3, 1), 0);
+}
+
+TEST_F(ScreenTest, MessageBoxRestoresExactlyAndReturnsTheKey) {
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 80; ++c) pc.video.at(r, c) = {static_cast<std::uint8_t>('a' + (r + c) % 26), static_cast<std::uint8_t>(r + c)};
+    const platform::VideoBuffer before = pc.video;
+    pc.extended(80);
+    int code = -9;
+    run([&] { code = message_box(9, 23, 12, 15, "Do you really want to quit ?"); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(getch(), 80) << "the second code stays for the next reader";
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 80; ++c) ASSERT_EQ(pc.video.at(r, c), before.at(r, c)) << r << "," << c;
+}
+
+TEST_F(ScreenTest, MessageBoxTakesALeftClickAsEnter) {
+    pc.mouse.installed = true;
+    detect_mouse();
+    pc.click(10, 30);
+    int code = -9;
+    run([&] { code = message_box(9, 23, 12, 15, "Do you really want to quit ?"); });
+    EXPECT_EQ(code, 13);
+}
+
+TEST_F(ScreenTest, NoticeStaysWithoutWaiting) {
+    const RunEnd end = run([] { show_notice("Hello", 14, false); });
+    EXPECT_TRUE(end.returned);
+    EXPECT_EQ(text_at(23, 14, 5), "Hello");
+    EXPECT_EQ(attr_at(23, 14), 14);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "shell/utility_menu.h"
+
+// Placeholder until this piece is built.
+void utility_menu(int, int) {}

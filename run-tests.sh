@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds Solvarium and runs every test: unit tests, end-to-end tests in tmux,
+# and the random key and mouse stream under AddressSanitizer and UBSan.
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/scripts/ensure-packages.sh" cmake:cmake g++:g++ make:make tmux:tmux python3:python3 \
+    /usr/include/gtest/gtest.h:libgtest-dev
+jobs=$(nproc)
+
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$jobs"
+(cd "$here/build" && ctest --output-on-failure -j"$jobs")
+
+cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSOLVARIUM_SANITIZE=ON >/dev/null
+cmake --build "$here/build-sanitize" -j"$jobs" --target test_shell test_winkit
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$here/build-sanitize/test_shell" --gtest_filter='RandomStream*'
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$here/build-sanitize/test_winkit"
+echo "All tests passed."

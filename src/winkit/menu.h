@@ -11,9 +11,9 @@ constexpr int kSchemeColour = -1;  // take the colour from the scheme
 struct MenuRequest {
     int top = 0;
     int left = 0;
-    MenuItems items;
+    MenuItems items{};
     int columns = 1;
-    std::string_view title;
+    std::string_view title{};
     int initial = 1;          // below 1 means item 1
     bool hot_keys = false;    // letters and digits return their own code
     bool save = false;        // put back the cells under the box on return

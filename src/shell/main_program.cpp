@@ -1,4 +1,160 @@
 #include "shell/main_program.h"
 
-// Placeholder until this piece is built.
-int run_solvarium() { return 0; }
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "common/program_values.h"
+#include "convert/conversion_utility.h"
+#include "platform/machine.h"
+#include "registers/calculator/calculator.h"
+#include "shell/companions.h"
+#include "shell/program_screens.h"
+#include "shell/status_panel.h"
+#include "shell/utility_menu.h"
+#include "solver/result_line.h"
+#include "topics/physics_level1.h"
+#include "winkit/config.h"
+#include "winkit/frames.h"
+#include "winkit/input.h"
+#include "winkit/menu.h"
+#include "winkit/message.h"
+#include "winkit/screen.h"
+
+namespace {
+
+void not_yet_available() {}  // topic menus still to come return at once
+
+void rotational_effects() {
+    if (program().monitor_flag == 1) {
+        run_companion(kSpinlab, false);
+        return;
+    }
+    show_notice("EGA or Higher monitor is needed to run Spinlab.", colours().menu_text, true);
+    detect_mouse();
+}
+
+struct MainItem {
+    std::string_view text;
+    void (*action)();  // none: the quit question
+};
+
+constexpr std::array<MainItem, 20> kMainMenu = {{
+    {"Physics - Level 1", physics_level1_menu},
+    {"Physics - Level 2", not_yet_available},
+    {"Chemistry", not_yet_available},
+    {"Conversion Utility", run_conversion_utility},
+    {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
+    {"Electrostatics/Dynamics", not_yet_available},
+    {"Ohmwise", [] { run_companion(kOhmwise, true); }},
+    {"Math Functions", not_yet_available},
+    {"Optics", not_yet_available},
+    {"Relativity", not_yet_available},
+    {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},
+    {"Graph JFET Trans. Curve", [] { run_companion(kCurvex, false); }},
+    {"SV Calculator", run_calculator},
+    {"MoleKit", [] { run_companion(kMolekit, false); }},
+    {"Rotational Effects", rotational_effects},
+    {"Quantum Physics", not_yet_available},
+    {"Control Systems", not_yet_available},
+    {"Drifter (screen saver)", [] { run_companion(kDrifter, false); }},
+    {"Program Information", show_program_information},
+    {"Exit Program", nullptr},
+}};
+
+constexpr std::array<std::string_view, kMainMenu.size()> main_menu_texts() {
+    std::array<std::string_view, kMainMenu.size()> texts{};
+    for (std::size_t i = 0; i < kMainMenu.size(); ++i) texts[i] = kMainMenu[i].text;
+    return texts;
+}
+constexpr auto kMainMenuTexts = main_menu_texts();
+
+constexpr int kCtrlB = 2;
+
+bool is_font_file(const std::filesystem::directory_entry& entry) {
+    std::error_code ec;
+    if (!entry.is_regular_file(ec)) return false;
+    std::string ext = entry.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    return ext == ".FON";
+}
+
+bool font_files_present() {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(platform::machine().working_directory(), ec);
+    if (ec) return false;
+    for (const auto& entry : it)
+        if (is_font_file(entry)) return true;
+    return false;
+}
+
+// Without font files the title screen cannot be drawn: say so and stay in text.
+// The graphics title screen itself is not part of this program yet, so font
+// files also leave the program in text mode, without the notice.
+void check_fonts() {
+    if (!font_files_present())
+        show_notice("'FON' files not found - default to text mode - press enter.", colours().menu_text, true);
+    program().font_mode = 0;
+}
+
+void start_up() {
+    detect_mouse();
+    clear_screen();
+    decimal_digits(3);
+    program().monitor_flag = read_config();
+    check_fonts();
+    program().last_main_choice = 1;
+    program().current_directory = platform::machine().working_directory().string();
+}
+
+int run_main_menu() {
+    MenuRequest menu;
+    menu.top = 7;
+    menu.left = 2;
+    menu.items = kMainMenuTexts;
+    menu.columns = 3;
+    menu.title = " SOLVa ∙MAIN MENU∙ RIUm ";
+    menu.initial = program().last_main_choice;
+    menu.clock = true;
+    return run_menu(menu);
+}
+
+// Yes is 'Y', 'y' or Ctrl+B; anything else goes back to the menu on item 1.
+bool quit_confirmed() {
+    const int answer = message_box(9, 23, 12, 15, "Do you really want to quit ?");
+    if (answer == 'Y' || answer == 'y' || answer == kCtrlB) return true;
+    program().last_main_choice = 1;
+    return false;
+}
+
+int exit_screen() {
+    clear_screen();
+    if (mouse_present()) platform::machine().mouse.reset();
+    put_text(0, 0, 15, "Exit from ≡ SOLVARIUM (tm) ≡");
+    set_cursor(7, 0);
+    return 0;
+}
+
+}  // namespace
+
+int run_solvarium() {
+    start_up();
+    for (;;) {
+        draw_main_frame(kMainTitle);
+        draw_status_panel();
+        const int choice = run_main_menu();
+        program().last_main_choice = choice;
+        // Escape (or both buttons) asks the quit question like "Exit Program";
+        // F1 (-2) only redraws.
+        void (*action)() = nullptr;
+        if (choice >= 1 && choice <= static_cast<int>(kMainMenu.size()))
+            action = kMainMenu[static_cast<std::size_t>(choice - 1)].action;
+        else if (choice != 0)
+            continue;
+        if (action) action();
+        else if (quit_confirmed()) break;
+    }
+    return exit_screen();
+}

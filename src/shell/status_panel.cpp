@@ -1,4 +1,58 @@
 #include "shell/status_panel.h"
 
-// Placeholder until this piece is built.
-void draw_status_panel() {}
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "common/program_values.h"
+#include "platform/machine.h"
+#include "solver/result_line.h"
+#include "winkit/input.h"
+#include "winkit/screen.h"
+
+namespace {
+
+constexpr int kCaptionAttr = 0x60;  // black on brown
+constexpr int kSolidStyle = 5;
+constexpr int kLongestDirectory = 42;
+
+// One status box: solid frame, caption on its top edge, value inside.
+void status_box(int top, int left, int width, int caption_col, std::string_view caption, int value_col,
+                std::string_view value) {
+    draw_box(top, left, colours().menu_text, 1, width, kSolidStyle);
+    put_text(top, caption_col, kCaptionAttr, caption);
+    put_text(top + 1, value_col, colours().menu_box, value);
+}
+
+std::string format_date(const platform::LocalTime& t) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%d-%d", t.month, t.day, t.year);
+    return text;
+}
+
+std::string format_free_memory() {
+    // The figure is the 16-bit count the DOS heap call gave.
+    const auto free = static_cast<unsigned>(std::min<std::size_t>(platform::machine().heap.free_bytes(), 65535));
+    char text[32];
+    std::snprintf(text, sizeof text, "%u bytes", free);
+    return text;
+}
+
+std::string directory_shown() {
+    const std::string& dir = program().current_directory;
+    return text_width(dir) <= kLongestDirectory ? dir : "Path to long to display";
+}
+
+}  // namespace
+
+void draw_status_panel() {
+    const platform::LocalTime now = platform::machine().local_time();
+    status_box(3, 2, 11, 6, "DATE", 4, format_date(now));
+    status_box(3, 66, 10, 70, "TIME", 68, format_clock(now.hour, now.minute));
+    program().clock_minute = now.minute;
+    status_box(18, 2, 14, 4, "Dynamic Mem", 4, format_free_memory());
+    status_box(18, 32, 44, 46, " Current Directory ", 34, directory_shown());
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "SDR: %d", decimal_digits(1));
+    put_text(19, 22, colours().selected_text, digits);
+}

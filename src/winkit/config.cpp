@@ -1,8 +1,120 @@
 #include "winkit/config.h"
 
-// Placeholder until this piece is built.
-int read_config() { return 1; }
-std::string config_line(int, const ColourScheme&) { return {}; }
-bool write_config(int) { return false; }
-ColourScheme colour_defaults() { return {}; }
-ColourScheme monochrome_defaults() { return {}; }
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "winkit/screen.h"
+
+namespace {
+
+constexpr const char* kConfigName = "zelpro.cfg";
+constexpr std::size_t kValueCount = 7;
+
+using ConfigValues = std::array<int, kValueCount>;
+
+std::filesystem::path config_path() { return platform::machine().file(kConfigName); }
+
+// Reads whitespace-separated decimal integers the way "%d" does, but a number
+// outside the 16 bits the values are kept in ends the reading instead of
+// overflowing: the file then counts as damaged.
+class IntegerReader {
+public:
+    explicit IntegerReader(std::string_view text) : text_(text) {}
+
+    std::optional<int> next() {
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        std::size_t p = pos_;
+        bool negative = false;
+        if (p < text_.size() && (text_[p] == '-' || text_[p] == '+')) negative = text_[p++] == '-';
+        if (p >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[p]))) return std::nullopt;
+        long value = 0;
+        while (p < text_.size() && std::isdigit(static_cast<unsigned char>(text_[p]))) {
+            value = value * 10 + (text_[p++] - '0');
+            if (value > 32768) return std::nullopt;
+        }
+        if (negative) value = -value;
+        if (value > 32767) return std::nullopt;
+        pos_ = p;
+        return static_cast<int>(value);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// How many of the seven values the text holds, in file order.
+std::size_t read_values(std::string_view text, ConfigValues& values) {
+    IntegerReader reader(text);
+    std::size_t count = 0;
+    while (count < kValueCount) {
+        const std::optional<int> v = reader.next();
+        if (!v) break;
+        values[count++] = *v;
+    }
+    return count;
+}
+
+[[noreturn]] void config_failure(std::string_view message, int code) {
+    clear_screen();
+    put_text(1, 1, 7, message);
+    end_program(code);
+}
+
+// The defaults for the display found; returns the monitor flag they go with.
+int take_display_defaults() {
+    const bool colour = platform::machine().colour_display();
+    colours() = colour ? colour_defaults() : monochrome_defaults();
+    return colour ? 1 : 0;
+}
+
+}  // namespace
+
+ColourScheme colour_defaults() { return {14, 48, 3, 12, 132, 10}; }
+
+ColourScheme monochrome_defaults() { return {7, 112, 7, 15, 143, 7}; }
+
+std::string config_line(int monitor_flag, const ColourScheme& s) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d \n", monitor_flag, s.menu_text, s.selected_text,
+                  s.menu_box, s.error_message, s.alert, s.section_title);
+    return line;
+}
+
+bool write_config(int monitor_flag) {
+    return platform::write_file_atomically(config_path(), config_line(monitor_flag, colours()));
+}
+
+int read_config() {
+    const std::optional<std::string> text = platform::read_file(config_path());
+    if (!text) {
+        // No file yet: it is created with the display's defaults, and a place
+        // where it cannot be created is not one the program can run in.
+        const int flag = take_display_defaults();
+        if (!write_config(flag)) config_failure("Can't open Zelpro.cfg ?", 0);
+        return flag;
+    }
+
+    ConfigValues v{};
+    const std::size_t count = read_values(*text, v);
+    if (count == kValueCount && v[0] != -1) {
+        colours() = {v[1], v[2], v[3], v[4], v[5], v[6]};
+        return v[0];
+    }
+    if (count < kValueCount) {
+        std::error_code ec;
+        if (!std::filesystem::remove(config_path(), ec) || ec)
+            config_failure("Error when trying to delete old Zelpro.cfg", 1);
+    }
+    // A file that cannot be written anew leaves the program on its defaults
+    // for this run; the next start tries again.
+    const int flag = take_display_defaults();
+    write_config(flag);
+    return flag;
+}

@@ -1,7 +1,190 @@
 #include "platform/programs.h"
 
-// Placeholder until this piece is built.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/machine.h"
+
+extern char** environ;
+
 namespace platform {
-StartResult run_program(const std::string&, const std::string&) { return StartResult::not_found; }
-StartResult run_command_interpreter() { return StartResult::failed; }
+namespace {
+namespace fs = std::filesystem;
+
+bool is_runnable(const fs::path& candidate) {
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::faccessat(AT_FDCWD, candidate.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
+// The search DOS made: own name first, then the PATH directories for a bare
+// name. An empty PATH entry means the working directory, as in POSIX shells
+// (already searched, so it adds nothing); relative entries are taken from the
+// working directory too, since that is the program's current directory.
+// Without a PATH only the working directory is searched.
+std::optional<fs::path> find_program(const std::string& file) {
+    if (file.empty()) return std::nullopt;
+    const fs::path here = machine().working_directory();
+    if (fs::path own = here / file; is_runnable(own)) return own;
+    if (file.find('/') != std::string::npos) return std::nullopt;
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return std::nullopt;
+    std::string_view rest = path;
+    for (;;) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view entry = rest.substr(0, colon);
+        const fs::path dir = entry.empty() ? here : here / fs::path(entry);
+        if (fs::path candidate = dir / file; is_runnable(candidate)) return candidate;
+        if (colon == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(colon + 1);
+    }
+}
+
+class SpawnSetup {
+public:
+    SpawnSetup() {
+        ::posix_spawnattr_init(&attr_);
+        ::posix_spawn_file_actions_init(&actions_);
+    }
+    ~SpawnSetup() {
+        ::posix_spawn_file_actions_destroy(&actions_);
+        ::posix_spawnattr_destroy(&attr_);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    posix_spawnattr_t attr_;
+    posix_spawn_file_actions_t actions_;
+};
+
+// While the child has the terminal, the keys that raise signals are its own:
+// we ignore them, as system() does, and the child gets them in their default form.
+class SignalsLeftToChild {
+public:
+    SignalsLeftToChild() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kSignals[i], &ignore, &saved_[i]);
+    }
+    ~SignalsLeftToChild() {
+        for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+    SignalsLeftToChild(const SignalsLeftToChild&) = delete;
+    SignalsLeftToChild& operator=(const SignalsLeftToChild&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTSTP};
+    static constexpr std::size_t kCount = std::size(kSignals);
+    struct sigaction saved_[kCount] {};
+};
+
+void wait_for_child(pid_t child) {
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(child, &status, WUNTRACED);
+        if (done == -1) {
+            if (errno == EINTR) continue;
+            return;  // nothing left to wait for
+        }
+        // Nobody else would wake a child stopped by Ctrl+Z, and we would wait for ever.
+        if (WIFSTOPPED(status)) {
+            ::kill(child, SIGCONT);
+            continue;
+        }
+        return;
+    }
+}
+
+// Written to the standard output only when it is the terminal the child gets.
+void write_greeting(std::string_view greeting) {
+    if (greeting.empty() || ::isatty(STDOUT_FILENO) != 1) return;
+    while (!greeting.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, greeting.data(), greeting.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        greeting.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+StartResult start_and_wait(const fs::path& program, const std::string& argv0, std::string_view greeting) {
+    SpawnSetup setup;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD, SIGHUP, SIGTERM, SIGWINCH})
+        sigaddset(&defaults, sig);
+    sigset_t no_mask;
+    sigemptyset(&no_mask);
+    ::posix_spawnattr_setsigdefault(&setup.attr_, &defaults);
+    ::posix_spawnattr_setsigmask(&setup.attr_, &no_mask);
+    ::posix_spawnattr_setflags(&setup.attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    const std::string here = machine().working_directory().string();
+    ::posix_spawn_file_actions_addchdir_np(&setup.actions_, here.c_str());
+    // The child gets the standard streams only, never our terminal or wake-up pipe.
+    ::posix_spawn_file_actions_addclosefrom_np(&setup.actions_, 3);
+
+    std::string name = argv0;
+    char* argv[] = {name.data(), nullptr};
+    machine().release_terminal();
+    write_greeting(greeting);
+    int error = 0;
+    {
+        const SignalsLeftToChild signals;
+        pid_t child = 0;
+        error = ::posix_spawn(&child, program.c_str(), &setup.actions_, &setup.attr_, argv, environ);
+        if (error == 0) wait_for_child(child);
+    }
+    machine().reclaim_terminal();
+    if (error == 0) return StartResult::ran;
+    // The file was there a moment ago: "no such file" now means its interpreter is missing.
+    if (error == ENOENT) return StartResult::failed;
+    return start_result_for_error(error);
+}
+
+}  // namespace
+
+StartResult start_result_for_error(int error_number) {
+    switch (error_number) {
+        case ENOENT:
+        case ENOTDIR:
+        case EACCES:
+        case EISDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return StartResult::not_found;
+        case ENOMEM:
+        case EAGAIN:
+            return StartResult::no_memory;
+        default:
+            return StartResult::failed;
+    }
+}
+
+StartResult run_program(const std::string& file, const std::string& program_name) {
+    const std::optional<fs::path> program = find_program(file);
+    if (!program) return StartResult::not_found;
+    return start_and_wait(*program, program_name, {});
+}
+
+StartResult run_command_interpreter() { return run_command_interpreter({}); }
+
+StartResult run_command_interpreter(std::string_view greeting) {
+    const char* shell = std::getenv("SHELL");
+    const std::string file = shell != nullptr && *shell != '\0' ? shell : "/bin/sh";
+    const std::optional<fs::path> program = find_program(file);
+    if (!program) return StartResult::not_found;
+    // argv[0] without a leading '-': an interactive shell, not a login shell.
+    return start_and_wait(*program, fs::path(file).filename().string(), greeting);
+}
+
 }  // namespace platform

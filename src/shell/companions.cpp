@@ -1,7 +1,89 @@
 #include "shell/companions.h"
 
-// Placeholder until this piece is built.
-const Companion kFormlist{}, kOhmwise{}, kCurvex{}, kMolekit{}, kSpinlab{}, kDrifter{};
-void run_companion(const Companion&, bool) {}
-void report_missing_program(const std::string&) {}
-void shell_to_dos() {}
+#include <cstdio>
+
+#include "common/program_values.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "platform/programs.h"
+#include "registers/register_files.h"
+#include "winkit/frames.h"
+#include "winkit/input.h"
+#include "winkit/message.h"
+#include "winkit/screen.h"
+
+// The companions come with the system; the names in messages are theirs.
+const Companion kFormlist{"formlist.exe", "formlst.exe", "Formlist", "Not enough memory to run FORMLIST",
+                          "DOS Error running FORMLIST"};
+const Companion kOhmwise{"ohmwise.exe", "ohmwise.exe", "OHMWISE", "Not enough memory to run OHMWISE",
+                         "DOS Error running OHMWISE"};
+const Companion kCurvex{"curvex.exe", "curvex.exe", "CURVEX", "Not enough memory to run CURVEX",
+                        "DOS Error running CURNVEX"};
+const Companion kMolekit{"molekit.exe", "molekit.exe", "Molekit", "Not enough memory to run Molekit",
+                         "DOS Error running Molekit"};
+const Companion kSpinlab{"spinlab.exe", "spinlab.exe", "Spinlab", "Not enough memory to run Spinlab",
+                         "DOS Error running Spinlab"};
+const Companion kDrifter{"drifter.exe", "drifter.exe", "Drifter", "Not enough memory to run Drifter",
+                         "DOS Error running Drifter"};
+
+namespace {
+
+constexpr const char* kExchangeFile = "svpasreg.dat";
+
+// Whether the exchange file now holds the registers. When it could not be
+// written, an older file left in its place must not be read back over them.
+bool exchange_file_holds_registers() {
+    const auto bytes = platform::read_file(platform::machine().file(kExchangeFile));
+    return bytes && *bytes == register_file_text(registers());
+}
+
+}  // namespace
+
+void report_missing_program(const std::string& message_name) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s.exe can't be found ?", message_name.c_str());
+    put_text_centred(5, 15, text);
+    put_text_centred(10, colours().menu_box, "It should be in the current path");
+    get_input_event();
+}
+
+void run_companion(const Companion& companion, bool exchange_registers) {
+    clear_screen();
+    bool read_back = false;
+    if (exchange_registers) {
+        write_exchange_file();
+        read_back = exchange_file_holds_registers();
+    }
+    switch (platform::run_program(companion.file, companion.program_name)) {
+        case platform::StartResult::ran:
+            break;
+        case platform::StartResult::not_found:
+            report_missing_program(companion.message_name);
+            break;
+        case platform::StartResult::no_memory:
+            message_box(10, 15, colours().menu_text, colours().error_message, companion.memory_message);
+            break;
+        case platform::StartResult::failed:
+            message_box(10, 25, colours().menu_text, colours().error_message, companion.start_error_message);
+            break;
+    }
+    clear_screen();
+    if (read_back) read_exchange_file();
+    draw_main_frame(kMainTitle);
+    // Whatever the child did with the mouse, start it afresh.
+    detect_mouse();
+}
+
+void shell_to_dos() {
+    clear_screen();
+    constexpr std::string_view kTypeExit = "-- Type EXIT to return to Solvarium --";
+    constexpr std::string_view kSameDirectory = "Return to same directory before EXITing DOS.";
+    put_text(0, 0, colours().menu_text, kTypeExit);
+    put_text(1, 0, colours().menu_box, kSameDirectory);
+    // The terminal shows the shell, not our screen, so it gets the two lines too.
+    const std::string greeting = std::string(kTypeExit) + "\n" + std::string(kSameDirectory) + "\n";
+    if (platform::run_command_interpreter(greeting) != platform::StartResult::ran)
+        message_box(10, 20, colours().menu_text, colours().error_message, "Not enough Memory");
+    clear_screen();
+    draw_main_frame(kMainTitle);
+}

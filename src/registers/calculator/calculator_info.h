@@ -1,0 +1,5 @@
+// The calculator's information screen text.
+#pragma once
+#include "solver/info_screen.h"
+
+TextBlock calculator_info();

@@ -1,11 +1,134 @@
 #include "registers/register_files.h"
 
-// Placeholder until this piece is built.
-std::string register_file_text(const RegisterBank&) { return {}; }
-int read_register_numbers(const std::string&, RegisterBank&) { return 0; }
-std::string printed_register_list(const RegisterBank&) { return {}; }
-void write_register_file() {}
-void read_register_file() {}
-void print_registers() {}
-void write_exchange_file() {}
-void read_exchange_file() {}
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "common/number_format.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "platform/printer.h"
+#include "registers/scan_number.h"
+#include "winkit/areas.h"
+#include "winkit/input.h"
+#include "winkit/message.h"
+#include "winkit/screen.h"
+
+namespace {
+
+constexpr const char* kRegisterFile = "solvari.reg";
+constexpr const char* kExchangeFile = "svpasreg.dat";
+
+std::filesystem::path file_path(const char* name) { return platform::machine().file(name); }
+
+// One "%e  " field. A value that is not a finite number is written as the C
+// library writes it ("inf", "nan"): the file keeps nine fields, and reading
+// refuses the word instead of turning it into a number.
+std::string field(double value) {
+    if (std::isfinite(value)) return c_format("%e  ", value);
+    char text[16];
+    std::snprintf(text, sizeof text, "%e  ", value);
+    return text;
+}
+
+// A notice that waits for a key; the second code of an extended key goes
+// with it, so it cannot act in the menu that follows.
+void notice_and_wait(const char* text, int attr) {
+    if (show_notice(text, attr, true) == key::extended && kbhit()) getch();
+}
+
+bool file_exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+struct ReadOutcome {
+    bool opened = false;
+    int count = 0;
+};
+
+ReadOutcome read_into_registers(const char* name) {
+    const std::optional<std::string> text = platform::read_file(file_path(name));
+    if (!text) return {};
+    return {true, read_register_numbers(*text, registers())};
+}
+
+void show_short_file(int count, const char* name) {
+    show_notice(c_format("Only %d of 9 registers found in %s - others unchanged.", count, name),
+                colours().error_message, false);
+}
+
+void printer_not_ready() { notice_and_wait("Printer not ready.", colours().error_message); }
+
+}  // namespace
+
+std::string register_file_text(const RegisterBank& bank) {
+    std::string text;
+    for (int k = 1; k <= 9; ++k) text += field(bank[k]);
+    return text;
+}
+
+int read_register_numbers(const std::string& text, RegisterBank& bank) {
+    std::size_t pos = 0;
+    int k = 0;
+    while (k < 9) {
+        const std::optional<double> value = scan_number(text, pos);
+        if (!value) break;
+        bank[++k] = *value;
+    }
+    return k;
+}
+
+std::string printed_register_list(const RegisterBank& bank) {
+    std::string list = c_format("\n %s", "<====> REGISTERS <====> ");
+    for (int k = 1; k <= 9; ++k) list += c_format("\n #%d :%2.4e", k, bank[k]);
+    return list + "\n\n";
+}
+
+void write_register_file() {
+    if (platform::write_file_atomically(file_path(kRegisterFile), register_file_text(registers())))
+        show_notice("Registers saved to 'solvari.reg'.", colours().menu_box, false);
+    else
+        show_notice("Error opening Solvari.reg.", colours().alert, false);
+    clear_work_area();
+}
+
+void read_register_file() {
+    const ReadOutcome read = read_into_registers(kRegisterFile);
+    if (!read.opened) {
+        // A file that is there but cannot be read is not the same as no file.
+        if (file_exists(file_path(kRegisterFile)))
+            show_notice("Solvari.reg cannot be read - registers unchanged.", colours().error_message, false);
+        else
+            show_notice("No registers currently saved.", colours().error_message, false);
+        return;
+    }
+    const int attr = colours().menu_box;
+    draw_box(5, 4, attr, 9, 14, 4);
+    for (int k = 1; k <= 9; ++k)
+        put_text(5 + k, 5, attr,
+                 k <= read.count ? c_format("#%d  %4.2e", k, registers()[k]) : c_format("#%d  unchanged", k));
+    if (read.count == 9) show_notice("Registers retrieved sucessfully.", attr, false);
+    else show_short_file(read.count, "Solvari.reg");
+}
+
+void print_registers() {
+    if (!platform::printer_ready()) return printer_not_ready();
+    notice_and_wait("Set printer to top of form - and press any key.", colours().menu_text);
+    clear_messages_line();
+    put_text(23, 14, colours().menu_box, "Printing in Progress...Please Wait");
+    if (!platform::print_bytes(printed_register_list(registers()))) printer_not_ready();
+}
+
+void write_exchange_file() {
+    if (!platform::write_file_atomically(file_path(kExchangeFile), register_file_text(registers())))
+        show_notice("Error opening SVPASREG.DAT ?", colours().alert, false);
+    clear_work_area();
+}
+
+void read_exchange_file() {
+    const ReadOutcome read = read_into_registers(kExchangeFile);
+    if (!read.opened) show_notice("Error opening SVPASREG.DAT", colours().error_message, false);
+    else if (read.count < 9) show_short_file(read.count, "SVPASREG.DAT");
+}

@@ -1,7 +1,106 @@
 #include "solver/save_dialogue.h"
 
-// Placeholder until this piece is built.
-int offer_register_save(double) { return 1; }
-int ask_another(int) { return 0; }
-void report_divide_by_zero() {}
-void save_to_register(double) {}
+#include <array>
+#include <string_view>
+
+#include "common/number_format.h"
+#include "common/program_values.h"
+#include "registers/panel.h"
+#include "solver/key_wait.h"
+#include "solver/result_line.h"
+#include "winkit/entry.h"
+#include "winkit/menu.h"
+#include "winkit/message.h"
+#include "winkit/screen.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kSaveItems{"      eXit      ", "Save to register", "   New values   "};
+
+enum class Choice { exit, save, new_values, again };
+
+// Items by number, or their hot letters in either case.
+Choice choice_of(int result) {
+    switch (result) {
+        case 1: case 'X': case 'x': return Choice::exit;
+        case 2: case 'S': case 's': return Choice::save;
+        case 3: case 'N': case 'n': return Choice::new_values;
+        default: return Choice::again;
+    }
+}
+
+int run_save_menu() {
+    MenuRequest menu;
+    menu.top = 19;
+    menu.left = 10;
+    menu.items = kSaveItems;
+    menu.columns = 3;
+    menu.title = "Select Option";
+    menu.hot_keys = true;
+    menu.save = true;
+    return run_menu(menu);
+}
+
+bool valid_register(int number) { return number >= 1 && number <= 9; }
+
+void redraw_panel() { draw_register_panel(kLogoLine1, kLogoLine2, section_title(0)); }
+
+void save_from_menu(double value) {
+    const int attr = colours().menu_text;
+    put_text(23, 14, attr, "Register Number for save :");
+    int number = 0;
+    edit_integer(23, 40, attr, 2, number);
+    if (!valid_register(number)) {
+        put_text(23, 14, attr, "Register number out of range (1-9 only)");
+        return;
+    }
+    registers()[number] = value;
+    clear_messages_line();
+    show_int_result(23, 14, attr, "Number stored in register #", number, "");
+    redraw_panel();
+}
+
+}  // namespace
+
+int offer_register_save(double value) {
+    for (;;) {
+        const Choice choice = choice_of(run_save_menu());
+        clear_messages_line();
+        switch (choice) {
+            case Choice::exit: return 1;
+            case Choice::new_values: return 0;
+            case Choice::save: save_from_menu(value); break;
+            case Choice::again: break;
+        }
+    }
+}
+
+int ask_another(int attr) {
+    clear_region(23, 13, 23, 78);
+    put_text(23, 14, attr, "Press 'y' to do another calc or (n) to return to previous menu.");
+    set_cursor_visible(false);
+    const int code = wait_for_one_key();
+    clear_region(23, 13, 23, 78);
+    set_cursor_visible(true);
+    return code == 'y' || code == 'Y' ? 1 : 0;
+}
+
+void report_divide_by_zero() {
+    drop_second_code(message_box(1, 17, colours().menu_text, colours().error_message,
+                                 "Divide by Zero error - Calculation aborted"));
+}
+
+void save_to_register(double value) {
+    const int text = colours().menu_text, box = colours().menu_box;
+    put_text(23, 14, text, "Register Number for save :");
+    int number = 0;
+    edit_integer(23, 41, text, 2, number);
+    if (!valid_register(number)) {
+        put_text(23, 14, box, "Number not stored - Save aborted.");
+        return;
+    }
+    registers()[number] = value;
+    clear_messages_line();
+    put_text(23, 14, box, c_format("Number stored in register #%d.", number));
+    redraw_panel();
+}

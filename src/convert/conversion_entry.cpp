@@ -1,0 +1,56 @@
+#include "convert/conversion_entry.h"
+
+#include "common/number_format.h"
+#include "common/program_values.h"
+#include "convert/conversion_lines.h"
+#include "registers/calculator/calculator.h"
+#include "winkit/entry.h"
+#include "winkit/screen.h"
+
+using namespace conversion_layout;
+
+namespace {
+
+constexpr int kHeadingRow = 21;
+constexpr int kPromptRow = 22;
+constexpr int kHintRow = 23;
+constexpr int kInputLeft = 5;
+constexpr int kInputRight = 50;
+
+void clear_input_area() { clear_region(kHeadingRow, kInputLeft, kHintRow, kInputRight); }
+
+}  // namespace
+
+int enter_conversion_value(std::string_view heading, std::string_view prompt, double& value) {
+    const int box = colours().menu_box;
+    clear_input_area();
+    put_text(kHeadingRow, kInputLeft, box, heading);
+    put_text(kPromptRow, kInputLeft, box, prompt);
+    const int prompt_length = text_width(prompt);
+    // Every way out but Escape counts as Enter, F1 included.
+    if (edit_number(kPromptRow, prompt_length + 6, box, value) == entry::escape) {
+        clear_input_area();
+        return -1;
+    }
+    if (value == 0.0) {
+        put_text(kHintRow, 56, colours().selected_text, "Zero Gets Register");
+        const int reg = pick_register(pick_top, pick_left);
+        if (reg >= 1 && reg <= 9) {
+            value = registers()[reg];
+            // Over the typed zero, starting right after the prompt.
+            put_text(kPromptRow, prompt_length + 5, box, c_format("%3.2e", value));
+        }
+    }
+    clear_region(result_top, result_clear_left, kHintRow, result_clear_right);
+    return 0;
+}
+
+void save_number_to_register() {
+    constexpr int kRow = 23;
+    put_text(kRow, 50, 15, "Enter number :");
+    double number = 0.0;
+    if (edit_number(kRow, 65, 7, number) == entry::escape) return;
+    clear_region(kRow, 14, kRow, 78);
+    const int reg = pick_register(pick_top, pick_left);
+    if (reg >= 1 && reg <= 9) registers()[reg] = number;
+}

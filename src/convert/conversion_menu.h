@@ -1,0 +1,11 @@
+// The conversion menu's 47 items and what each one does.
+#pragma once
+#include "winkit/menu.h"
+
+inline constexpr int kSaveToRegisterItem = 45;
+inline constexpr int kLeaveItem = 47;
+
+MenuItems conversion_menu_items();
+
+// Runs the action of items 1 to 46; other items do nothing.
+void run_conversion_item(int item);

@@ -1,0 +1,150 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "support/scripted_test.h"
+#include "winkit/config.h"
+#include "winkit/screen.h"
+
+namespace {
+
+class ConfigTest : public ScriptedTest {
+protected:
+    std::filesystem::path config() const { return pc.file("zelpro.cfg"); }
+    void write(std::string_view bytes) const { std::ofstream(config(), std::ios::binary) << bytes; }
+    std::string bytes() const { return platform::read_file(config()).value_or("<no file>"); }
+
+    int read() {
+        int flag = -99;
+        const RunEnd end = run([&] { flag = read_config(); });
+        EXPECT_TRUE(end.returned) << screen();
+        return flag;
+    }
+};
+
+TEST_F(ConfigTest, MissingFileIsCreatedWithTheDisplaysDefaults) {
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(bytes(), "1 14 48 3 12 132 10 \n");
+    EXPECT_EQ(colours().menu_text, 14);
+    EXPECT_EQ(colours().menu_box, 3);
+
+    std::filesystem::remove(config());
+    pc.has_colour = false;
+    EXPECT_EQ(read(), 0);
+    EXPECT_EQ(bytes(), "0 7 112 7 15 143 7 \n");
+    EXPECT_EQ(colours().selected_text, 112);
+    EXPECT_EQ(colours().alert, 143);
+}
+
+TEST_F(ConfigTest, DamagedFilesAreRewrittenWithDefaults) {
+    const char* damaged[] = {
+        "",
+        "1 14 48",
+        "1 14 48\n",
+        "abc def",
+        "1 2 3 4 5 6",
+        "1 2 3 4 5 6 x",
+        "1 2 3 4 5 99999999999999999999999 7\n",
+        "1 2 3 4 5 6 32768",
+        "1 2 3 - 4 5 6 7",
+        "\x01\xff\xfe binary",
+    };
+    for (const char* text : damaged) {
+        write(text);
+        colours() = {1, 1, 1, 1, 1, 1};
+        EXPECT_EQ(read(), 1) << '"' << text << '"';
+        EXPECT_EQ(bytes(), "1 14 48 3 12 132 10 \n") << '"' << text << '"';
+        EXPECT_EQ(colours().section_title, 10) << '"' << text << '"';
+    }
+}
+
+TEST_F(ConfigTest, FirstValueMinusOneAsksForTheDefaults) {
+    write("-1 1 2 3 4 5 6 \n");
+    pc.has_colour = false;
+    EXPECT_EQ(read(), 0);
+    EXPECT_EQ(bytes(), "0 7 112 7 15 143 7 \n");
+}
+
+TEST_F(ConfigTest, SevenNumbersAreUsedAsTheyStandAndTheFileIsLeftAlone) {
+    struct Case {
+        const char* text;
+        int flag;
+        ColourScheme scheme;
+    } cases[] = {
+        {"1 14 48 3 12 132 10 \n", 1, {14, 48, 3, 12, 132, 10}},
+        {"0\t270\n\n -5   +7 32767 -32768 1", 0, {270, -5, 7, 32767, -32768, 1}},  // no newline at the end
+        {"5 1 2 3 4 5 6 trailing words", 5, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        write(c.text);
+        EXPECT_EQ(read(), c.flag) << c.text;
+        EXPECT_EQ(bytes(), c.text);
+        const ColourScheme& s = colours();
+        EXPECT_EQ((std::array{s.menu_text, s.selected_text, s.menu_box, s.error_message, s.alert, s.section_title}),
+                  (std::array{c.scheme.menu_text, c.scheme.selected_text, c.scheme.menu_box, c.scheme.error_message,
+                              c.scheme.alert, c.scheme.section_title}))
+            << c.text;
+    }
+}
+
+TEST_F(ConfigTest, AnyIntegerDrawsWithItsLowByte) {
+    write("1 270 -208 3 12 132 10\n");
+    read();
+    put_text(0, 0, colours().menu_text, "A");
+    put_text(0, 1, colours().selected_text, "B");
+    EXPECT_EQ(attr_at(0, 0), 14);
+    EXPECT_EQ(attr_at(0, 1), 48);
+}
+
+TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
+    std::filesystem::create_directory(config());
+    put_text(10, 10, 7, "earlier screen");
+    const RunEnd end = run([] { read_config(); });
+    ASSERT_TRUE(end.exit_code.has_value());
+    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(row(1), " Can't open Zelpro.cfg ?" + std::string(56, ' '));
+    EXPECT_EQ(attr_at(1, 1), 7);
+    EXPECT_FALSE(screen_contains("earlier screen"));
+    EXPECT_TRUE(std::filesystem::is_directory(config()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pc.working_directory()), {}), 1)
+        << "no temporary file is left behind";
+}
+
+// Permissions do not stop the superuser, so these only run for other users.
+TEST_F(ConfigTest, ADamagedFileThatCannotBeDeletedEndsWithExitCodeOne) {
+    if (::geteuid() == 0) GTEST_SKIP() << "needs a user that directory permissions apply to";
+    write("1 14");
+    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
+    const RunEnd end = run([] { read_config(); });
+    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(end.exit_code.has_value());
+    EXPECT_EQ(*end.exit_code, 1);
+    EXPECT_EQ(text_at(1, 1, 42), "Error when trying to delete old Zelpro.cfg");
+    EXPECT_EQ(bytes(), "1 14");
+}
+
+TEST_F(ConfigTest, AnUnwritableDirectoryWithDefaultsRequestedCarriesOn) {
+    if (::geteuid() == 0) GTEST_SKIP() << "needs a user that directory permissions apply to";
+    write("-1 1 2 3 4 5 6\n");
+    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
+    const int flag = read();
+    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(colours().menu_text, 14);
+    EXPECT_EQ(bytes(), "-1 1 2 3 4 5 6\n");
+}
+
+TEST_F(ConfigTest, WriteConfigWritesTheSchemeInUseAndReportsFailure) {
+    colours() = {270, 112, -1, 4, 143, 6};
+    EXPECT_TRUE(write_config(0));
+    EXPECT_EQ(bytes(), "0 270 112 -1 4 143 6 \n");
+    std::filesystem::remove(config());
+    std::filesystem::create_directory(config());
+    EXPECT_FALSE(write_config(1));
+}
+
+}  // namespace

@@ -32,7 +32,7 @@ int read_field_key() {
 }
 
 bool is_digit(int code) { return code >= '0' && code <= '9'; }
-bool is_exponent(char ch) { return ch == 'e' || ch == 'E'; }
+bool is_exponent(int code) { return code == 'e' || code == 'E'; }
 
 // Whether the number the field shows lies in -32768..32767 (the text is at
 // most six cells of blanks, digits and a leading minus).
@@ -50,11 +50,11 @@ public:
     int length() const { return static_cast<int>(text_.size()); }
 
     bool accepts(int code) const {
-        const bool is_number_char = is_digit(code) || code == '.' || code == '-' || is_exponent(char(code));
+        const bool is_number_char = is_digit(code) || code == '.' || code == '-' || is_exponent(code);
         if (!is_number_char) return false;
         if (code == '-' && length() >= 1 && (!has_exponent_ || minus_after_exponent_ >= 1)) return false;
         if (code == '.' && has_point_) return false;
-        if (is_exponent(char(code)) && has_exponent_) return false;
+        if (is_exponent(code) && has_exponent_) return false;
         if (!has_exponent_ && length() == kNumberLength - 1) return false;
         return true;
     }

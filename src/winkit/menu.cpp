@@ -80,12 +80,17 @@ int next_code(const MenuRequest& menu, const MenuLayout& g, int& current) {
     for (;;) {
         if (menu.clock) update_clock();
         int code = kNoCode;
-        if (kbhit()) code = getch();
+        if (kbhit()) {
+            code = getch();
+            // The second code stands for the key, read like a character code;
+            // taken now so that a click replacing the key leaves nothing behind.
+            if (code == key::extended) code = getch();
+        }
         if (mouse_present() && mouse().left_presses() >= 1) {
             const int click = take_click(g, current);
             if (click != kNoCode) code = click;
         }
-        if (code != kNoCode) return code == key::extended ? getch() : code;
+        if (code != kNoCode) return code;
         wait_for_input(menu.clock);
     }
 }

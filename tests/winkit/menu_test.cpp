@@ -132,6 +132,7 @@ TEST_F(MenuTest, ClicksOnItemsBoundariesAndEmptyCells) {
         {8, 74, 3},   // right of the last column's boundary cells, still item 3
         {14, 52, 0},  // empty third cell of the last row: ignored, then Escape
         {8, 76, 3},   // right of the last column: still item 3, not item 4 below
+        {20, 0, 19},  // below and left of the box: the pointer limits hold it on item 19
     };
     for (const Case& c : cases) {
         pc.click(c.row, c.col);
@@ -151,6 +152,16 @@ TEST_F(MenuTest, ClickMovesTheBarAndBothButtonsEscape) {
     EXPECT_FALSE(pc.mouse.pointer_visible());
     EXPECT_EQ(pc.mouse.screen_mask(), 0x6BFF);
     EXPECT_EQ(pc.mouse.pointer_mask(), 0x7700);
+}
+
+TEST_F(MenuTest, PointerShowsOnlyWhileTheMenuWaits) {
+    with_mouse();
+    const RunEnd end = run([&] { run_menu(main_menu()); });
+    EXPECT_TRUE(end.script_ended);
+    EXPECT_TRUE(pc.mouse.pointer_visible());
+    pc.key(key::enter);
+    EXPECT_EQ(choose(main_menu()), 1);
+    EXPECT_FALSE(pc.mouse.pointer_visible());
 }
 
 TEST_F(MenuTest, PressesBeforeTheMenuDoNotCount) {

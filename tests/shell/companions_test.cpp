@@ -1,0 +1,225 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/programs.h"
+#include "registers/register_files.h"
+#include "shell/companions.h"
+#include "shell/stand_in_programs.h"
+#include "support/scripted_test.h"
+#include "winkit/input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::StartResult;
+using stand_in::EnvVar;
+
+class CompanionsTest : public ScriptedTest {
+protected:
+    fs::path here() const { return pc.working_directory(); }
+    std::string ran() const { return stand_in::file_text(here() / "ran"); }
+    void clear_directory() {
+        for (const auto& entry : fs::directory_iterator(here())) fs::remove_all(entry.path());
+    }
+    // The registers the exchange tests start from; all survive "%e" unchanged.
+    void fill_registers() {
+        const double values[] = {1.5, -2.25, 0.0, 1e10, 3.125, 100.0, -0.5, 7.0, 12345.5};
+        for (int k = 1; k <= 9; ++k) registers()[k] = values[k - 1];
+    }
+};
+
+TEST_F(CompanionsTest, SearchOrderOwnNameFirstThenEachPathDirectory) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::optional<std::string> path;  // entries are made absolute unless marked "rel:"
+        const char* file;
+        StartResult expected;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"own name before PATH",
+         [](const fs::path& d) {
+             stand_in::write_tagged_program(d / "formlist.exe", "here");
+             stand_in::write_tagged_program(d / "bin1/formlist.exe", "bin1");
+         },
+         "{d}/bin1", "formlist.exe", StartResult::ran, "here\n"},
+        {"PATH in order, past a directory, a non-executable file and empty entries",
+         [](const fs::path& d) {
+             fs::create_directories(d / "formlist.exe");
+             stand_in::write_program(d / "bin1/formlist.exe", "echo bin1 >> ran", 0644);
+             fs::create_directories(d / "bin2/formlist.exe");
+             stand_in::write_tagged_program(d / "bin3/formlist.exe", "bin3");
+             stand_in::write_tagged_program(d / "bin4/formlist.exe", "bin4");
+         },
+         "::{d}/nowhere:{d}/bin1::{d}/bin2:{d}/bin3:{d}/bin4:", "formlist.exe", StartResult::ran, "bin3\n"},
+        {"relative PATH entries start at the working directory",
+         [](const fs::path& d) { stand_in::write_tagged_program(d / "tools/molekit.exe", "tools"); },
+         "tools", "molekit.exe", StartResult::ran, "tools\n"},
+        {"a name with a directory part is not looked for on PATH",
+         [](const fs::path& d) { stand_in::write_tagged_program(d / "bin1/sub/drifter.exe", "bin1"); },
+         "{d}/bin1", "sub/drifter.exe", StartResult::not_found, ""},
+        {"a name with a directory part is found under the working directory",
+         [](const fs::path& d) { stand_in::write_tagged_program(d / "sub/drifter.exe", "sub"); },
+         "{d}/bin1", "sub/drifter.exe", StartResult::ran, "sub\n"},
+        {"nowhere on PATH", [](const fs::path& d) { fs::create_directories(d / "bin1"); }, "{d}/bin1",
+         "formlist.exe", StartResult::not_found, ""},
+        {"PATH unset", [](const fs::path&) {}, std::nullopt, "formlist.exe", StartResult::not_found, ""},
+        {"PATH empty", [](const fs::path&) {}, "", "formlist.exe", StartResult::not_found, ""},
+        {"PATH of empty entries", [](const fs::path&) {}, ":::", "formlist.exe", StartResult::not_found, ""},
+        {"an empty name", [](const fs::path&) {}, "/bin", "", StartResult::not_found, ""},
+        {"found but not a program",
+         [](const fs::path& d) {
+             std::ofstream(d / "curvex.exe") << "\x7f\x01garbage";
+             fs::permissions(d / "curvex.exe", fs::perms::owner_all);
+         },
+         "", "curvex.exe", StartResult::failed, ""},
+        {"found but its interpreter is missing",
+         [](const fs::path& d) {
+             std::ofstream(d / "curvex.exe") << "#!/no/such/interpreter\n";
+             fs::permissions(d / "curvex.exe", fs::perms::owner_all);
+         },
+         "", "curvex.exe", StartResult::failed, ""},
+    };
+    for (const Case& c : cases) {
+        clear_directory();
+        c.make(here());
+        std::optional<std::string> path = c.path;
+        if (path) {
+            for (std::size_t at; (at = path->find("{d}")) != std::string::npos;)
+                path->replace(at, 3, here().string());
+        }
+        const EnvVar path_var("PATH", path);
+        EXPECT_EQ(platform::run_program(c.file, "formlst.exe"), c.expected) << c.what;
+        EXPECT_EQ(ran(), c.tag) << c.what;
+    }
+}
+
+TEST_F(CompanionsTest, StartErrorsMapToTheThreeCases) {
+    struct Case {
+        int error;
+        StartResult expected;
+    } cases[] = {{ENOENT, StartResult::not_found}, {EACCES, StartResult::not_found},
+                 {EISDIR, StartResult::not_found}, {ENOTDIR, StartResult::not_found},
+                 {ENOMEM, StartResult::no_memory}, {EAGAIN, StartResult::no_memory},
+                 {ENOEXEC, StartResult::failed},   {ETXTBSY, StartResult::failed},
+                 {EIO, StartResult::failed}};
+    for (const Case& c : cases) EXPECT_EQ(platform::start_result_for_error(c.error), c.expected) << c.error;
+}
+
+TEST_F(CompanionsTest, MissingCompanionNamesItselfAndWaits) {
+    const EnvVar path_var("PATH", here().string());
+    const RunEnd end = run([] { run_companion(kFormlist, false); });
+    EXPECT_TRUE(end.script_ended);
+    EXPECT_EQ(text_at(5, 26, 29), "Formlist.exe can't be found ?");
+    EXPECT_EQ(attr_at(5, 26), 15);
+    EXPECT_EQ(text_at(10, 25, 32), "It should be in the current path");
+    EXPECT_EQ(attr_at(10, 25), colours().menu_box);
+}
+
+TEST_F(CompanionsTest, AfterTheMissingScreenTheMainFrameAndMouseComeBack) {
+    const EnvVar path_var("PATH", here().string());
+    pc.mouse.installed = true;
+    detect_mouse();
+    pc.mouse.set_horizontal_limits(0, 80);  // as a child might leave the driver
+    pc.click(12, 40);
+    EXPECT_TRUE(run([] { run_companion(kMolekit, false); }).returned) << screen();
+    EXPECT_FALSE(screen_contains("can't be found")) << screen();
+    EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
+    EXPECT_TRUE(mouse_present());
+    pc.mouse.move_to(600, 0);
+    EXPECT_EQ(pc.mouse.status().x, 600) << "the driver was not reset";
+}
+
+TEST_F(CompanionsTest, CompanionThatCannotRunGivesItsStartError) {
+    std::ofstream(here() / "curvex.exe") << "\x7f\x01garbage";
+    fs::permissions(here() / "curvex.exe", fs::perms::owner_all);
+    const RunEnd end = run([] { run_companion(kCurvex, false); });
+    EXPECT_TRUE(end.script_ended);
+    EXPECT_EQ(text_at(11, 27, 25), "DOS Error running CURNVEX");
+    EXPECT_EQ(attr_at(11, 27), colours().error_message);
+    EXPECT_EQ(text_at(10, 25, 1), "╔");
+    EXPECT_EQ(attr_at(10, 25), colours().menu_text);
+}
+
+TEST_F(CompanionsTest, CompanionRunsInTheWorkingDirectoryAndTheMainFrameReturns) {
+    const EnvVar path_var("PATH", (here() / "bin").string());
+    stand_in::write_tagged_program(here() / "bin/drifter.exe", "drifter");
+    EXPECT_TRUE(run([] { run_companion(kDrifter, false); }).returned) << screen();
+    EXPECT_EQ(ran(), "drifter\n");
+    EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
+}
+
+TEST_F(CompanionsTest, OhmwiseGetsTheRegistersAndHandsThemBack) {
+    fill_registers();
+    stand_in::write_program(here() / "ohmwise.exe",
+                            "awk '{ for (i = 1; i <= NF; i++) printf \"%e  \", 2 * $i }' svpasreg.dat > doubled\n"
+                            "mv doubled svpasreg.dat");
+    const RegisterBank before = registers();
+    EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
+    for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(registers()[k], 2 * before[k]) << k;
+}
+
+TEST_F(CompanionsTest, ExchangeFileWrittenAndReadEvenWhenOhmwiseIsMissing) {
+    const EnvVar path_var("PATH", std::nullopt);
+    fill_registers();
+    const RegisterBank before = registers();
+    pc.key(13);
+    EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
+    EXPECT_EQ(stand_in::file_text(here() / "svpasreg.dat"), register_file_text(before));
+    EXPECT_EQ(registers().value, before.value);
+}
+
+TEST_F(CompanionsTest, ExchangeFileSpoiltByTheCompanionLeavesTheRegisters) {
+    const char* spoilers[] = {"rm svpasreg.dat", ": > svpasreg.dat", "echo garbage > svpasreg.dat"};
+    for (const char* spoil : spoilers) {
+        fill_registers();
+        const RegisterBank before = registers();
+        stand_in::write_program(here() / "ohmwise.exe", spoil);
+        EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << spoil;
+        EXPECT_EQ(registers().value, before.value) << spoil;
+    }
+}
+
+TEST_F(CompanionsTest, AnOlderExchangeFileIsNotReadWhenTheNewOneCouldNotBeWritten) {
+    fill_registers();
+    const RegisterBank before = registers();
+    RegisterBank stale;
+    stale.value.fill(9.0);
+    std::ofstream(here() / "svpasreg.dat") << register_file_text(stale);
+    // The file is replaced through a temporary beside it; a directory in the
+    // temporary's place makes the write fail while the old file stays.
+    fs::create_directories(here() / ("svpasreg.dat.tmp-" + std::to_string(::getpid())));
+    const EnvVar path_var("PATH", std::nullopt);
+    pc.key(13);
+    EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
+    EXPECT_EQ(registers().value, before.value);
+}
+
+TEST_F(CompanionsTest, ShellToDosRunsTheUsersShellAndRedrawsTheFrame) {
+    stand_in::write_tagged_program(here() / "bin/fake-shell", "shell");
+    const EnvVar shell_var("SHELL", (here() / "bin/fake-shell").string());
+    EXPECT_TRUE(run(shell_to_dos).returned) << screen();
+    EXPECT_EQ(ran(), "shell\n");
+    EXPECT_FALSE(screen_contains("Type EXIT"));
+    EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
+}
+
+TEST_F(CompanionsTest, ShellThatCannotStartSaysNotEnoughMemory) {
+    const EnvVar shell_var("SHELL", (here() / "no-such-shell").string());
+    const RunEnd end = run(shell_to_dos);
+    EXPECT_TRUE(end.script_ended);
+    EXPECT_EQ(text_at(0, 0, 38), "-- Type EXIT to return to Solvarium --");
+    EXPECT_EQ(attr_at(0, 0), colours().menu_text);
+    EXPECT_EQ(text_at(1, 0, 44), "Return to same directory before EXITing DOS.");
+    EXPECT_EQ(attr_at(1, 0), colours().menu_box);
+    EXPECT_EQ(text_at(11, 22, 17), "Not enough Memory");
+    EXPECT_EQ(attr_at(11, 22), colours().error_message);
+}
+
+}  // namespace

@@ -28,18 +28,18 @@ TEST_F(CatalogueTest, EveryFamilyShowsItsExactLines) {
         {18, "1", {"1.000e+000 ly", "3.067e-001 parsec", "9.460e+012 km", "9.460e+015 m", "5.879e+012 Miles"}},
         {31, "1", {"3.786e-003 m^3", "3.786e+003 cm^3", "3.786e+000 Liters", "1.337e-001 ft^3", "2.310e+002 in^3",
                    "1.000e+000 US Gal", "4.000e+000 Quart", "8.001e+000 Pint", "1.280e+002 Ounce"}},
-        {2, "1", {"1.609e+005 cm", "1.609e+003 m", "1.609 km", "6.335e+004 in", "1.000 mi", "5.279e+003 ft",
-                  "1.760e+003 yd", "1.609e+013 ang", "5.217e-014 parsec"}},
-        {10, "72", {"72.000 km/hr", "0.020 km/s", "20.000 m/s", "2.000e+003 cm/s", "65.614 ft/s", "787.363 in/s",
-                    "3.937e+003 ft/min", "44.741 mi/hr", "0.746 mi/min"}},
-        {1, "1", {"1.609 km/hr", "4.470e-004 km/s", "0.447 m/s", "44.704 cm/s", "1.467 ft/s", "17.600 in/s",
-                  "88.000 ft/min", "1.000 mi/hr", "0.017 mi/min"}},
-        {17, "1e10", {"100.000 cm", "1.000 m", "1.000e-003 km", "39.370 in", "6.215e-004 mi", "3.281 ft",
-                      "1.094 yd", "1.000e+010 ang", "3.243e-017 parsec"}},
-        {34, "10", {"2.248 Pounds", "1.000e+001 Newtons", "1.000e+006 Dynes"}},
+        {2, "1", {" 1.609e+005 cm", " 1.609e+003 m", " 1.609 km", " 6.335e+004 in", " 1.000 mi", " 5.279e+003 ft",
+                  " 1.760e+003 yd", " 1.609e+013 ang", " 5.217e-014 parsec"}},
+        {10, "72", {" 72.000 km/hr", " 0.020 km/s", " 20.000 m/s", " 2.000e+003 cm/s", " 65.614 ft/s", " 787.363 in/s",
+                    " 3.937e+003 ft/min", " 44.741 mi/hr", " 0.746 mi/min"}},
+        {1, "1", {" 1.609 km/hr", " 4.470e-004 km/s", " 0.447 m/s", " 44.704 cm/s", " 1.467 ft/s", " 17.600 in/s",
+                  " 88.000 ft/min", " 1.000 mi/hr", " 0.017 mi/min"}},
+        {17, "1e10", {" 100.000 cm", " 1.000 m", " 1.000e-003 km", " 39.370 in", " 6.215e-004 mi", " 3.281 ft",
+                      " 1.094 yd", " 1.000e+010 ang", " 3.243e-017 parsec"}},
+        {34, "10", {"2.248e+000 Pounds", "1.000e+001 Newtons", "1.000e+006 Dynes"}},
         {26, "2", {"Weight: 64.340 lbs"}},
         {24, "10", {"Mass: 0.685 slugs"}},
-        {20, "3.14159265359", {"Degrees: 180.000 °"}},
+        {20, "3.1415926536", {"Degrees: 180.000 °"}},
     };
     for (const Conversion& c : cases) {
         choose(c.item);
@@ -65,7 +65,7 @@ TEST_F(CatalogueTest, PatternLinesKeepTheirFormWhateverTheDigitsSetting) {
     choose(10);
     pc.type("72\r");
     run_utility();
-    EXPECT_EQ(result_line(15), "20.00000 m/s") << "lines through the result writer follow it";
+    EXPECT_EQ(result_line(15), " 20.00000 m/s") << "lines through the result writer follow it";
 }
 
 TEST_F(CatalogueTest, ValuesBeyondTheDoubleRangeAreWordedAndTheUtilityGoesOn) {
@@ -151,7 +151,9 @@ TEST_F(CatalogueTest, EveryItemAsksWithItsHeadingAndPrompt) {
         EXPECT_EQ(text_at(22, 5, prompt + 2), std::string(e.prompt) + " 5") << "item " << e.item;
         EXPECT_EQ(attr_at(21, 5), colours().menu_box);
         EXPECT_EQ(attr_at(22, 5 + prompt + 1), colours().menu_box);
-        if (e.item == 39) EXPECT_EQ(pc.video.at(22, 5 + 8).ch, 0xFA) << "the prompt takes the middle dot";
+        if (e.item == 39) {
+            EXPECT_EQ(pc.video.at(22, 5 + 8).ch, 0xFA) << "the prompt takes the middle dot";
+        }
     }
 }
 

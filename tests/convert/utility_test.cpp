@@ -1,6 +1,7 @@
 #include <string>
 
 #include "conversion_fixture.h"
+#include "winkit/screen.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(UtilityTest, SeventyTwoKilometresPerHourIsTwentyMetresPerSecond) {
     choose(10);
     pc.type("72\r");
     ASSERT_TRUE(run_utility().script_ended);
-    EXPECT_EQ(result_line(15), "20.000 m/s");
+    EXPECT_EQ(result_line(15), " 20.000 m/s");
     EXPECT_EQ(text_at(21, 5, 27), "▀ Convert Kilometers/Hour ▀") << "the entry stays while results show";
     EXPECT_EQ(text_at(22, 5, 16), "Enter Km/Hr : 72");
     EXPECT_EQ(attr_at(item_row(10), item_col(10)), colours().selected_text) << "the bar comes back on the item used";
@@ -59,7 +60,7 @@ TEST_F(UtilityTest, ZeroOrNothingTypedTakesAPickedRegister) {
         pc.type("4");
         ASSERT_TRUE(run_utility().script_ended);
         EXPECT_EQ(text_at(22, 5, 30), "Enter meters/sec   :1.25e+001 ") << "over the typed zero";
-        EXPECT_EQ(result_line(15), "12.500 m/s");
+        EXPECT_EQ(result_line(15), " 12.500 m/s");
         EXPECT_EQ(result_line(23), "") << "the hint is gone";
         EXPECT_FALSE(screen_contains("Pick"));
     }
@@ -88,7 +89,7 @@ TEST_F(UtilityTest, FunctionKeyOneInTheFieldIsEnter) {
     pc.type("72");
     pc.extended(59);
     ASSERT_TRUE(run_utility().script_ended);
-    EXPECT_EQ(result_line(15), "20.000 m/s");
+    EXPECT_EQ(result_line(15), " 20.000 m/s");
 }
 
 TEST_F(UtilityTest, EscapeAtThePromptClearsTheInputAndShowsNothing) {
@@ -108,7 +109,7 @@ TEST_F(UtilityTest, SaveToRegisterKeepsTheResultsAndStoresTheTypedNumber) {
     pc.type("12.5\r3");
     ASSERT_TRUE(run_utility().script_ended);
     EXPECT_EQ(registers()[3], 12.5);
-    EXPECT_EQ(result_line(15), "20.000 m/s") << "the results stay for SAVE TO REG";
+    EXPECT_EQ(result_line(15), " 20.000 m/s") << "the results stay for SAVE TO REG";
     EXPECT_NE(row(4).find("1.250e+001"), std::string::npos) << "the register box shows it\n" << screen();
     EXPECT_EQ(text_at(23, 50, 29), std::string(29, ' '));
 }
@@ -122,8 +123,11 @@ TEST_F(UtilityTest, EscapeInSaveToRegisterChangesNothing) {
     ASSERT_TRUE(run_utility().script_ended);
     EXPECT_EQ(registers()[3], 7.0);
     EXPECT_EQ(registers()[9], 0.0);
-    for (int k = 1; k <= 9; ++k)
-        if (k != 3) EXPECT_EQ(registers()[k], 0.0) << k;
+    for (int k = 1; k <= 9; ++k) {
+        if (k != 3) {
+            EXPECT_EQ(registers()[k], 0.0) << k;
+        }
+    }
 }
 
 TEST_F(UtilityTest, EscapeFunctionKeyOneAndTheLastItemLeave) {

@@ -84,6 +84,12 @@ TEST_F(CatalogueTest, ValuesBeyondTheDoubleRangeAreWordedAndTheUtilityGoesOn) {
     EXPECT_EQ(result_line(13), word + " °F");
     EXPECT_EQ(result_line(14), word + " °C");
     EXPECT_EQ(result_line(15), word + " °K");
+    // Lines through the result writer use the same wording.
+    choose(7);
+    pc.type("1e308\r");
+    run_utility();
+    EXPECT_EQ(result_line(15), " 1.000e+308 m/s");
+    EXPECT_EQ(result_line(16), " " + word + " cm/s");
 }
 
 struct Entry {

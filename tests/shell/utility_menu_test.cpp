@@ -34,7 +34,7 @@ TEST_F(UtilityMenuTest, EightItemsInColourSevenOnMonochrome) {
         for (int k = 1; k <= count; ++k)
             EXPECT_EQ(text_at(item_row(k), kItemCol, 27).find(items[k - 1]), 0u) << monitor << " " << k;
         EXPECT_EQ(text_at(6 + count + 1, 24, 1), "╚") << screen();
-        if (monitor == 0) EXPECT_FALSE(screen_contains("Change Colors"));
+        if (monitor == 0) { EXPECT_FALSE(screen_contains("Change Colors")); }
         EXPECT_TRUE(highlighted(1));
     }
 }

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 13> kInfo = {
     "the two bottom entries (Y and X), leave the result in X and",
     "shift the rest of the stack down one place; F6 raises Y to",
     "the power X.  The other function keys act on X alone.",
-        "Electronics keys: F4 turns a frequency f into the angular",
+    "Electronics keys: F4 turns a frequency f into the angular",
     "frequency w = 2πf, F5 turns w back into f.  F8 gives the peak",
     "value of a sine wave from its RMS value (x √2), F9 the RMS",
     "value from the peak.  Negative numbers: 5 Enter S gives -5.",

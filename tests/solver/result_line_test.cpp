@@ -1,0 +1,111 @@
+#include <cmath>
+#include <limits>
+
+#include "solver/result_line.h"
+#include "support/scripted_test.h"
+#include "winkit/screen.h"
+
+namespace {
+
+class ResultLineTest : public ScriptedTest {};
+
+TEST_F(ResultLineTest, FormsByDigitsSettingWithStrictBoundaries) {
+    struct Case {
+        int digits;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {3, 12.3456, "12.346"},        {3, 999.9994, "999.999"},       {3, 1000.0, "1.000e+003"},
+        {3, 0.01, "1.000e-002"},       {3, 0.0100001, "0.010"},        {3, -0.5, "-0.500"},
+        {3, 0.0, "0.000e+000"},        {3, -0.01, "-1.000e-002"},      {3, -1000.0, "-1.000e+003"},
+        {3, -999.9, "-999.900"},       {3, 1e-300, "1.000e-300"},      {7, 3.14159265, "3.1415927"},
+        {7, 123456.0, "1.2345600e+005"}, {2, 2e-5, "2.00e-005"},       {2, 999.994, "999.99"},
+        {4, 1500.0, "1.5000e+003"},    {5, 0.5, "0.50000"},            {6, 42.0, "42.000000"},
+        {1, 1000.0, "1000.000000"},    {1, 0.5, "0.500000"},           {-1, 0.0, "0.000000"},
+        {0, 123456.5, "123456.500000"},
+    };
+    for (const Case& c : cases) {
+        program().decimal_digits = c.digits;  // request 1 only reads, so set it directly
+        EXPECT_EQ(result_text("x", c.value, " u"), std::string("x ") + c.shown + " u") << c.digits << " " << c.value;
+    }
+}
+
+TEST_F(ResultLineTest, LabelBlankNumberAndUnitOnTheScreen) {
+    show_result(14, 10, 14, "Force        :", 9.81, " Newtons");
+    EXPECT_EQ(text_at(14, 10, 28), "Force        : 9.810 Newtons");
+    EXPECT_EQ(attr_at(14, 10), 14);
+    EXPECT_EQ(attr_at(14, 37), 14);
+    show_int_result(23, 14, 3, "Number stored in register #", 4, "");
+    EXPECT_EQ(text_at(23, 14, 29), "Number stored in register #4 ");
+}
+
+TEST_F(ResultLineTest, NonFiniteValuesAreNamedNotNumbered) {
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        for (int d : {3, 1}) {
+            program().decimal_digits = d;
+            EXPECT_EQ(result_text("Force :", v, " N"), "Force : out of range N");
+        }
+}
+
+// With six plain decimals a huge value would run to a hundred digits; it is
+// written in exponent form rather than cut into a wrong number.
+TEST_F(ResultLineTest, LongLinesStayInsideTheBufferAndTheScreen) {
+    program().decimal_digits = 1;
+    EXPECT_EQ(result_text("Energy :", 1e80, " J"), "Energy : 1.000000e+080 J");
+    EXPECT_EQ(result_text("Energy :", -1e60, " J"), "Energy : -1.000000e+060 J");
+    EXPECT_EQ(result_text("E:", 1e20, " J"), "E: 100000000000000000000.000000 J");  // fits: kept as it is
+
+    const std::string label(90, 'L');
+    EXPECT_EQ(result_text(label, 1.0, " J").size(), static_cast<std::size_t>(kLineBufferLength));
+
+    decimal_digits(3);
+    put_text(12, 0, 7, std::string(80, '.'));
+    put_text(13, 0, 7, std::string(80, '.'));
+    show_result(12, 70, 7, "Speed :", 12.5, " m/s");
+    EXPECT_EQ(text_at(12, 70, 10), "Speed : 12");
+    EXPECT_EQ(row(13), std::string(80, '.'));  // nothing wrapped onto the next row
+}
+
+TEST_F(ResultLineTest, DigitsRequestsReadAndSet) {
+    EXPECT_EQ(decimal_digits(1), 3);
+    EXPECT_EQ(decimal_digits(5), 5);
+    EXPECT_EQ(decimal_digits(1), 5);
+}
+
+TEST_F(ResultLineTest, DigitsMenuSetsRemembersAndRestores) {
+    put_text(10, 30, 7, "underneath the menu");
+    pc.extended(80);  // Down: from " 2 " to " 4 "
+    pc.type("\r");
+    int got = 0;
+    EXPECT_TRUE(run([&] { got = decimal_digits(0); }).returned);
+    EXPECT_EQ(got, 4);
+    EXPECT_EQ(decimal_digits(1), 4);
+    EXPECT_EQ(text_at(23, 14, 44), "Digits to the right of decimal changed to: 4");
+    EXPECT_EQ(attr_at(23, 14), colours().menu_box);
+    EXPECT_EQ(text_at(10, 30, 19), "underneath the menu");
+    EXPECT_FALSE(screen_contains("SELECT"));
+
+    // Opened again, the last choice is highlighted; the box stands at (8, 32).
+    run([&] { decimal_digits(0); });
+    EXPECT_TRUE(text_at(8, 32, 13).find("SELECT") != std::string::npos) << screen();
+    EXPECT_EQ(text_at(8, 32, 1), "╔");
+    EXPECT_EQ(text_at(9, 34, 7), " 2   3 ");
+    EXPECT_EQ(attr_at(10, 35), colours().selected_text);
+    EXPECT_EQ(attr_at(9, 35), colours().menu_text);
+}
+
+TEST_F(ResultLineTest, LeavingTheDigitsMenuGivesOneOrMinusOne) {
+    pc.key(27);
+    EXPECT_TRUE(run([] { EXPECT_EQ(decimal_digits(0), 1); }).returned);
+    EXPECT_EQ(text_at(23, 14, 44), "Digits to the right of decimal changed to: 1");
+    EXPECT_EQ(result_text("x", 1000.0, ""), "x 1000.000000");
+    run([&] { decimal_digits(0); });
+    EXPECT_EQ(attr_at(9, 35), colours().selected_text);  // after Escape: the first item
+
+    pc.extended(59);
+    EXPECT_TRUE(run([] { EXPECT_EQ(decimal_digits(0), -1); }).returned);
+    EXPECT_EQ(text_at(23, 14, 45), "Digits to the right of decimal changed to: -1");
+}
+
+}  // namespace

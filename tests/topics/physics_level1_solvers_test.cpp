@@ -1,0 +1,303 @@
+// The six solvers of Physics - Level 1, driven from the topic menu by keys:
+// the result lines a user reads, the guards, and what reaches a register.
+#include <vector>
+
+#include "physics_level1_test_support.h"
+#include "winkit/screen.h"
+
+namespace {
+
+constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
+constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
+
+enum Item { kNewton = 1, kMomentum, kHooke, kWaveNumbers, kWaveVelocity, kCircular };
+
+struct Line {
+    int row, col;
+    std::string_view text;
+    int ColourScheme::*colour = &ColourScheme::menu_text;
+};
+
+struct ResultCase {
+    const char* name;
+    int item;
+    int variable;  // the item of the variable menu, 0 for solvers without one
+    const char* keys;
+    std::vector<Line> lines;
+};
+
+const ResultCase kResults[] = {
+    {"force, default acceleration", kNewton, 1, "2\r\r",
+     {{11, 37, "-9.8 m/s²", &ColourScheme::menu_box}, {14, 10, "Force        : -19.600 Newtons"}}},
+    {"force, typed acceleration", kNewton, 1, "3\r-2\r", {{14, 10, "Force        : -6.000 Newtons"}}},
+    {"acceleration", kNewton, 3, "4\r10\r", {{14, 10, "Acceleration : 2.500 m/s²"}}},
+    {"mass", kNewton, 2, "2\r10\r", {{17, 10, "Mass         : 5.000 kg"}}},
+    {"momentum", kMomentum, 1, "3\r4\r", {{14, 10, "Momentum         : 12.000 Kg · m/s"}}},
+    {"velocity", kMomentum, 3, "4\r10\r", {{14, 10, "Velocity         : 2.500 m/s"}}},
+    {"mass from momentum", kMomentum, 2, "4\r10\r", {{17, 10, "Mass             : 2.500 kg"}}},
+    {"Hooke force", kHooke, 1, "5\r2\r",
+     {{14, 10, "Force            : -10.000 Newtons", &ColourScheme::menu_box}}},
+    {"spring constant", kHooke, 2, "-10\r2\r", {{14, 10, "Spring Constant  : 5.000 N/m"}}},
+    {"distance", kHooke, 3, "-10\r5\r", {{14, 10, "Distance         : 2.000 meters"}}},
+    {"wave numbers at 2 m", kWaveNumbers, 0, "2\r",
+     {{10, 5, "Wave Number             1/lambda = 0.500 m^-1", &ColourScheme::menu_box},
+      {11, 5, "Angular Wave Number   2*π/lambda = 3.142 radian/meter", &ColourScheme::menu_box},
+      {12, 5, "Frequency               c/lambda = 1.499e+008 cycles/sec", &ColourScheme::menu_box},
+      {13, 5, "Period                  lambda/f = 6.671e-009 seconds", &ColourScheme::menu_box}}},
+    {"wave velocity from the string's mass", kWaveVelocity, 0, "100\r0\r2\r0.02\r",
+     {{14, 5, "Wave Velocity         = 100.000 m/s"},
+      {15, 5, "Mass of string        = 0.020 kg"},
+      {16, 5, "Travel time of pulse  = 0.020 sec"},
+      {17, 5, "Linear Density        = 1.000e-002 kg/m"}}},
+    {"wave velocity from the density", kWaveVelocity, 0, "100\r0.04\r3\r",
+     {{14, 5, "Wave Velocity         = 50.000 m/s"},
+      {15, 5, "Mass of string        = 0.120 kg"},
+      {16, 5, "Travel time of pulse  = 0.060 sec"}}},
+    {"circular motion at rest", kCircular, 0, "0\r5\r", {{14, 5, "Acceleration   : 0.000e+000 m/s²"}}},
+    {"circular motion", kCircular, 0, "10\r5\r", {{14, 5, "Acceleration   : 20.000 m/s²"}}},
+};
+
+class PhysicsLevel1Solvers : public PhysicsLevel1Test {
+protected:
+    // Opens a solver from the topic menu, picks its unknown and types keys.
+    void start(int item, int variable, std::string_view keys) {
+        pick(item);
+        if (variable != 0) pick(variable);
+        pc.type(keys);
+    }
+    bool shows_line(const Line& line) const {
+        return text_at(line.row, line.col, text_width(line.text)) == line.text &&
+               attr_at(line.row, line.col) == colours().*line.colour;
+    }
+};
+
+TEST_F(PhysicsLevel1Solvers, ResultLines) {
+    for (const ResultCase& c : kResults) {
+        SCOPED_TRACE(c.name);
+        start(c.item, c.variable, c.keys);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        for (const Line& line : c.lines)
+            EXPECT_TRUE(shows_line(line)) << "row " << line.row << ": " << row(line.row) << "\n" << screen();
+        EXPECT_FALSE(screen_contains(kDivideByZero));
+    }
+}
+
+// The Overview's request: the result saved in register 1, then back out.
+TEST_F(PhysicsLevel1Solvers, NewtonForceSavedToRegisterOneThenBackToTheMainMenu) {
+    start(kNewton, 1, "2\r\r");
+    pc.type("s1\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_DOUBLE_EQ(registers()[1], -19.6);
+    EXPECT_EQ(text_at(1, 10, 16), "#1 = -1.960e+001");
+    EXPECT_NE(row(23).find("Number stored in register #1"), std::string::npos);
+
+    start(kNewton, 1, "2\r\r");
+    pc.type("x");
+    pick(9);
+    ASSERT_TRUE(run_topic_menu().returned);
+    EXPECT_FALSE(screen_contains("Select Option"));
+}
+
+struct GuardCase {
+    const char* name;
+    int item;
+    int variable;
+    const char* keys;
+    int result_row;  // where the result would have stood
+};
+
+// Each refused division shows the box and offers 0.0 for saving.
+const GuardCase kGuards[] = {
+    {"acceleration with mass 0", kNewton, 3, "0\r10\r", 14},
+    {"mass with acceleration 0", kNewton, 2, "0\r10\r", 17},
+    {"velocity with mass 0", kMomentum, 3, "0\r10\r", 14},
+    {"mass with velocity 0", kMomentum, 2, "0\r10\r", 17},
+    {"spring constant with distance 0", kHooke, 2, "10\r0\r", 14},
+    {"distance with spring constant 0", kHooke, 3, "10\r0\r", 14},
+    {"circular motion with radius 0", kCircular, 0, "10\r0\r", 14},
+};
+
+TEST_F(PhysicsLevel1Solvers, DivisionsByZeroShowTheBoxAndOfferZero) {
+    for (const GuardCase& c : kGuards) {
+        SCOPED_TRACE(c.name);
+        start(c.item, c.variable, c.keys);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_TRUE(screen_contains(kDivideByZero));
+
+        registers()[1] = 7.0;
+        start(c.item, c.variable, c.keys);
+        pc.type(" s1\r");  // dismiss the box, save what is offered
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_FALSE(screen_contains(kDivideByZero));
+        EXPECT_EQ(registers()[1], 0.0);
+        EXPECT_EQ(text_at(1, 10, 15), "#1 = 0.000e+000");
+        EXPECT_EQ(text_at(c.result_row, 5, 40), std::string(40, ' '));
+    }
+}
+
+TEST_F(PhysicsLevel1Solvers, WaveNumbersOfAZeroWavelengthAreRefused) {
+    start(kWaveNumbers, 0, "0\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_TRUE(screen_contains(kDivideByZero));
+
+    start(kWaveNumbers, 0, "0\r ");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_NE(row(23).find(kAnother), std::string::npos);
+    EXPECT_EQ(text_at(10, 5, 11), "           ");
+}
+
+// Density 0 and length 0: the mass cannot give a density, and then there is
+// no density for the velocity: two boxes in turn, then the repeat question.
+TEST_F(PhysicsLevel1Solvers, WaveVelocityWithNoLengthShowsTheMessageTwice) {
+    const char* keys = "100\r0\r0\r1\r";
+    for (const char* dismissals : {"", " ", "  "}) {
+        SCOPED_TRACE(std::string("dismissed ") + std::to_string(std::string_view(dismissals).size()));
+        start(kWaveVelocity, 0, std::string(keys) + dismissals);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        const bool boxes_left = std::string_view(dismissals).size() < 2;
+        EXPECT_EQ(screen_contains(kDivideByZero), boxes_left);
+        EXPECT_EQ(row(23).find(kAnother) != std::string::npos, !boxes_left);
+        EXPECT_FALSE(screen_contains("Wave Velocity         ="));
+    }
+}
+
+TEST_F(PhysicsLevel1Solvers, WaveVelocityDensityHintComesAndGoes) {
+    constexpr std::string_view kHint = "(Enter 0 if you wish to calculate the linear Density)";
+    start(kWaveVelocity, 0, "100\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(10, 5, static_cast<int>(kHint.size())), kHint);
+
+    start(kWaveVelocity, 0, "100\r0\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(row(10).find(kHint), std::string::npos);
+}
+
+// Values the wave-speed formula has no answer for: a clear line in the error
+// colour instead of a number; no tension gives no pulse, so no travel time.
+TEST_F(PhysicsLevel1Solvers, WaveVelocityWithoutARealAnswer) {
+    for (const char* keys : {"-100\r0.01\r2\r", "100\r-0.01\r2\r", "100\r0\r2\r-0.02\r", "100\r0.01\r-2\r"}) {
+        SCOPED_TRACE(keys);
+        start(kWaveVelocity, 0, keys);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_EQ(attr_at(14, 5), colours().error_message);
+        EXPECT_NE(row(14).find("can not be negative"), std::string::npos);
+        EXPECT_FALSE(screen_contains(" = out of range"));
+        EXPECT_NE(row(23).find(kAnother), std::string::npos);
+    }
+
+    start(kWaveVelocity, 0, "0\r0.01\r2\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_TRUE(screen_contains(kDivideByZero));
+    EXPECT_TRUE(shows_line({14, 5, "Wave Velocity         = 0.000e+000 m/s"}));
+    EXPECT_TRUE(shows_line({15, 5, "Mass of string        = 0.020 kg"}));
+    EXPECT_EQ(text_at(16, 5, 20), std::string(20, ' '));
+}
+
+TEST_F(PhysicsLevel1Solvers, CircularMotionWithANegativeRadiusIsRefused) {
+    registers()[1] = 7.0;
+    start(kCircular, 0, "10\r-5\rs1\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(attr_at(14, 5), colours().error_message);
+    EXPECT_NE(row(14).find("radius"), std::string::npos);
+    EXPECT_EQ(registers()[1], 0.0);
+}
+
+TEST_F(PhysicsLevel1Solvers, VariableMenuKeepsItsChoiceAcrossPasses) {
+    start(kNewton, 2, "2\r10\rn");  // solve for mass, then New values
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    // The variable menu at (5, 49): its items from row 6, column 51.
+    EXPECT_EQ(text_at(7, 51, 4), "Mass");
+    EXPECT_EQ(attr_at(7, 51), colours().selected_text);
+    EXPECT_TRUE(screen_contains("Variable to Solve"));
+}
+
+TEST_F(PhysicsLevel1Solvers, VariableMenuExitAndEscapeEndTheSolverAtOnce) {
+    for (int item : {kNewton, kMomentum, kHooke}) {
+        for (bool escape : {false, true}) {
+            SCOPED_TRACE(std::to_string(item) + (escape ? " Escape" : " exit item"));
+            pick(item);
+            if (escape) pc.key(key::escape);
+            else pick(4);
+            ASSERT_TRUE(run_topic_menu().script_ended);
+            EXPECT_TRUE(topic_item_highlighted(item));
+            EXPECT_EQ(text_at(5, 10, 20), std::string(20, ' '));
+        }
+    }
+}
+
+TEST_F(PhysicsLevel1Solvers, CaptionsNameTheUnknown) {
+    struct Caption {
+        int item, variable;
+        int top, left;  // the caption box's corner
+        std::string_view text;
+    };
+    const Caption captions[] = {
+        {kNewton, 1, 6, 49, "SOLVE FOR FORCE"},          {kNewton, 2, 6, 47, "SOLVE FOR MASS"},
+        {kNewton, 3, 6, 48, "SOLVE FOR ACCELERATION"},   {kMomentum, 1, 6, 49, "SOLVE FOR MOMENTUM"},
+        {kMomentum, 2, 6, 52, "SOLVE FOR MASS"},         {kMomentum, 3, 6, 49, "SOLVE FOR VELOCITY"},
+        {kHooke, 1, 5, 50, "SOLVE FOR FORCE"},           {kHooke, 2, 5, 47, "SOLVE FOR SPRING CONSTANT"},
+        {kHooke, 3, 5, 49, "SOLVE FOR DISTANCE"},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.text);
+        start(c.item, c.variable, "");
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_EQ(text_at(c.top + 1, c.left + 2, text_width(c.text)), c.text) << screen();
+        EXPECT_EQ(attr_at(c.top + 1, c.left + 2), colours().menu_box);
+        EXPECT_FALSE(screen_contains("Variable to Solve"));
+    }
+}
+
+TEST_F(PhysicsLevel1Solvers, EscapeAtAPromptLeavesWithTheWorkAreaCleared) {
+    start(kNewton, 1, "\x1b");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_TRUE(topic_item_highlighted(kNewton));
+    EXPECT_FALSE(screen_contains("Newtons Second Law -> F = ma"));
+    EXPECT_FALSE(screen_contains("Enter Mass"));
+}
+
+TEST_F(PhysicsLevel1Solvers, F1ShowsTheInformationScreenWhereTheLoopAllowsIt) {
+    struct Where {
+        const char* name;
+        int item, variable;
+        const char* keys;
+        std::string_view opening;
+    };
+    const Where places[] = {
+        {"Newton's variable menu", kNewton, 0, "", "NEWTONS SECOND LAW is really a vector equation"},
+        {"Hooke's second prompt", kHooke, 1, "5\r", "HOOKE'S LAW is a good approximation"},
+        {"wave numbers' prompt", kWaveNumbers, 0, "", "All traveling waves are represented"},
+        {"wave velocity's density prompt", kWaveVelocity, 0, "100\r", "WAVE VELOCITY ON A STRING"},
+        {"circular motion's velocity prompt", kCircular, 0, "", "UNIFORM CIRCULAR MOTION (UCM)"},
+    };
+    for (const Where& w : places) {
+        SCOPED_TRACE(w.name);
+        start(w.item, w.variable, w.keys);
+        pc.extended(key::f1);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_TRUE(screen_contains(w.opening)) << screen();
+    }
+}
+
+// Where any nonzero answer ends the solver, F1 leaves it like Escape.
+TEST_F(PhysicsLevel1Solvers, F1EndsTheSolverAtPromptsWithoutTheLoop) {
+    struct Where {
+        const char* name;
+        int item, variable;
+        const char* keys;
+    };
+    const Where places[] = {
+        {"momentum's first prompt", kMomentum, 1, ""},
+        {"circular motion's radius prompt", kCircular, 0, "10\r"},
+    };
+    for (const Where& w : places) {
+        SCOPED_TRACE(w.name);
+        start(w.item, w.variable, w.keys);
+        pc.extended(key::f1);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_TRUE(topic_item_highlighted(w.item));
+        EXPECT_FALSE(screen_contains("Information on"));
+    }
+}
+
+}  // namespace

@@ -93,6 +93,6 @@ TEST_P(RandomStreamTest, TheWholeProgramSurvivesRandomInput) {
     EXPECT_TRUE(pc.video.cursor_row >= 0 && pc.video.cursor_row < 25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomStreamTest, ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u));
+INSTANTIATE_TEST_SUITE_P(RandomStream, RandomStreamTest, ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u));
 
 }  // namespace

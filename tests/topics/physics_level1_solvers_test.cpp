@@ -30,6 +30,8 @@ const ResultCase kResults[] = {
     {"force, default acceleration", kNewton, 1, "2\r\r",
      {{11, 37, "-9.8 m/s²", &ColourScheme::menu_box}, {14, 10, "Force        : -19.600 Newtons"}}},
     {"force, typed acceleration", kNewton, 1, "3\r-2\r", {{14, 10, "Force        : -6.000 Newtons"}}},
+    {"force, acceleration typed as 0", kNewton, 1, "2\r0\r",
+     {{11, 37, "0", &ColourScheme::menu_box}, {11, 38, " m/s²"}, {14, 10, "Force        : 0.000e+000 Newtons"}}},
     {"acceleration", kNewton, 3, "4\r10\r", {{14, 10, "Acceleration : 2.500 m/s²"}}},
     {"mass", kNewton, 2, "2\r10\r", {{17, 10, "Mass         : 5.000 kg"}}},
     {"momentum", kMomentum, 1, "3\r4\r", {{14, 10, "Momentum         : 12.000 Kg · m/s"}}},
@@ -96,6 +98,52 @@ TEST_F(PhysicsLevel1Solvers, NewtonForceSavedToRegisterOneThenBackToTheMainMenu)
     pick(9);
     ASSERT_TRUE(run_topic_menu().returned);
     EXPECT_FALSE(screen_contains("Select Option"));
+}
+
+// What "Save to register" stores is the value solved for, and the panel
+// shows it at once.
+TEST_F(PhysicsLevel1Solvers, SavedResultsReachTheRegisterAndThePanel) {
+    struct SaveCase {
+        const char* name;
+        int item, variable;
+        const char* keys;
+        int reg;
+        double value;
+        std::string_view panel;
+    };
+    const SaveCase saves[] = {
+        {"force", kNewton, 1, "2\r\r", 1, -19.6, "#1 = -1.960e+001"},
+        {"acceleration", kNewton, 3, "4\r10\r", 2, 2.5, "#2 = 2.500e+000"},
+        {"mass", kNewton, 2, "2\r10\r", 3, 5.0, "#3 = 5.000e+000"},
+        {"momentum", kMomentum, 1, "3\r4\r", 4, 12.0, "#4 = 1.200e+001"},
+        {"velocity", kMomentum, 3, "4\r10\r", 5, 2.5, "#5 = 2.500e+000"},
+        {"mass from momentum", kMomentum, 2, "4\r10\r", 6, 2.5, "#6 = 2.500e+000"},
+        {"Hooke force", kHooke, 1, "5\r2\r", 7, -10.0, "#7 = -1.000e+001"},
+        {"spring constant", kHooke, 2, "-10\r2\r", 8, 5.0, "#8 = 5.000e+000"},
+        {"distance", kHooke, 3, "-10\r5\r", 9, 2.0, "#9 = 2.000e+000"},
+        {"centripetal acceleration", kCircular, 0, "10\r5\r", 1, 20.0, "#1 = 2.000e+001"},
+    };
+    for (const SaveCase& c : saves) {
+        SCOPED_TRACE(c.name);
+        reset_program();
+        start(c.item, c.variable, c.keys);
+        pc.type("s" + std::to_string(c.reg) + "\r");
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_DOUBLE_EQ(registers()[c.reg], c.value);
+        const int panel_row = 1 + (c.reg - 1) / 3, panel_col = 10 + 20 * ((c.reg - 1) % 3);
+        EXPECT_EQ(text_at(panel_row, panel_col, text_width(c.panel)), c.panel) << screen();
+        EXPECT_NE(row(23).find("Number stored in register #" + std::to_string(c.reg)), std::string::npos);
+    }
+}
+
+// One solver's result becomes the next one's input through the register
+// recall: the force of -19.6 N stored in register 1 is the mass here.
+TEST_F(PhysicsLevel1Solvers, ASavedResultIsRecalledAsTheInputOfAnotherSolver) {
+    start(kNewton, 1, "2\r\rs1\rx");
+    start(kMomentum, 1, "\r1\r3\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_TRUE(shows_line({10, 10, "Enter Mass    (Kilograms) : -19.600 kg"})) << screen();
+    EXPECT_TRUE(shows_line({14, 10, "Momentum         : -58.800 Kg · m/s"})) << screen();
 }
 
 struct GuardCase {

@@ -16,6 +16,7 @@ constexpr int kPromptRow = 22;
 constexpr int kHintRow = 23;
 constexpr int kInputLeft = 5;
 constexpr int kInputRight = 50;
+constexpr int kLongestNumber = 13;  // the most an entry field holds
 
 void clear_input_area() { clear_region(kHeadingRow, kInputLeft, kHintRow, kInputRight); }
 
@@ -37,8 +38,11 @@ int enter_conversion_value(std::string_view heading, std::string_view prompt, do
         const int reg = pick_register(pick_top, pick_left);
         if (reg >= 1 && reg <= 9) {
             value = registers()[reg];
-            // Over the typed zero, starting right after the prompt.
-            put_text(kPromptRow, prompt_length + 5, box, c_format("%3.2e", value));
+            // Over the typed zero, starting right after the prompt. A long
+            // zero ("0.0000000") must not trail behind it as extra digits.
+            const int first = prompt_length + 5;
+            clear_region(kPromptRow, first, kPromptRow, first + kLongestNumber);
+            put_text(kPromptRow, first, box, c_format("%3.2e", value));
         }
     }
     clear_region(result_top, result_clear_left, kHintRow, result_clear_right);
@@ -47,9 +51,13 @@ int enter_conversion_value(std::string_view heading, std::string_view prompt, do
 
 void save_number_to_register() {
     constexpr int kRow = 23;
+    constexpr int kField = 65;
     put_text(kRow, 50, 15, "Enter number :");
+    // An earlier entry left with Escape stays on the row; its digits must
+    // not show as part of the number typed now.
+    clear_region(kRow, kField, kRow, 78);
     double number = 0.0;
-    if (edit_number(kRow, 65, 7, number) == entry::escape) return;
+    if (edit_number(kRow, kField, 7, number) == entry::escape) return;
     clear_region(kRow, 14, kRow, 78);
     const int reg = pick_register(pick_top, pick_left);
     if (reg >= 1 && reg <= 9) registers()[reg] = number;

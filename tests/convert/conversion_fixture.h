@@ -1,16 +1,23 @@
 // Drives the conversion utility through its menu as a user would.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "convert/conversion_utility.h"
 #include "support/scripted_test.h"
 
 class ConversionTest : public ScriptedTest {
 protected:
-    // Moves the bar from item 1 to the item and takes it (three columns, row by row).
-    void choose(int item) {
+    // Moves the bar from item 1 to the item (three columns, row by row).
+    void point_at(int item) {
         for (int i = 0; i < (item - 1) / 3; ++i) pc.extended(80);
         for (int i = 0; i < (item - 1) % 3; ++i) pc.extended(77);
+    }
+
+    // The same, and takes it.
+    void choose(int item) {
+        point_at(item);
         pc.type("\r");
     }
 
@@ -29,6 +36,22 @@ protected:
     std::string result_line(int r) const {
         std::string text = text_at(r, 55, 24);
         return text.erase(text.find_last_not_of(' ') + 1);
+    }
+
+    // The text followed by blanks up to n screen cells.
+    static std::string padded(std::string s, int n) {
+        int cells = 0;
+        for (unsigned char ch : s) cells += (ch & 0xC0) != 0x80;
+        if (cells < n) s.append(static_cast<std::size_t>(n - cells), ' ');
+        return s;
+    }
+
+    // Every cell, character and attribute, to compare whole screens.
+    std::vector<std::pair<unsigned char, int>> cells() const {
+        std::vector<std::pair<unsigned char, int>> all;
+        for (int r = 0; r < 25; ++r)
+            for (int c = 0; c < 80; ++c) all.emplace_back(pc.video.at(r, c).ch, pc.video.at(r, c).attr);
+        return all;
     }
 
     // Where an item of the three-column menu stands on screen.

@@ -66,6 +66,14 @@ TEST_F(UtilityTest, ZeroOrNothingTypedTakesAPickedRegister) {
     }
 }
 
+TEST_F(UtilityTest, ARegisterReplacesTheWholeOfALongTypedZero) {
+    registers()[4] = 12.5;
+    choose(7);
+    pc.type("0.0000000000\r4");
+    ASSERT_TRUE(run_utility().script_ended);
+    EXPECT_EQ(text_at(22, 5, 40), padded("Enter meters/sec   :1.25e+001", 40)) << "no typed zeros trail the number";
+}
+
 TEST_F(UtilityTest, ARegisterHoldingZeroConvertsZeroWithoutASecondPick) {
     choose(37);
     pc.type("0\r2");
@@ -130,6 +138,15 @@ TEST_F(UtilityTest, EscapeInSaveToRegisterChangesNothing) {
     }
 }
 
+TEST_F(UtilityTest, SaveToRegisterStartsOnAnEmptyField) {
+    choose(45);
+    pc.type("123456\x1b");  // left standing on the row
+    choose_from(45, 45);
+    pc.type("7");
+    ASSERT_TRUE(run_utility().script_ended);
+    EXPECT_EQ(text_at(23, 50, 28), padded("Enter number : 7", 28)) << "the old digits are not part of the new number";
+}
+
 TEST_F(UtilityTest, EscapeFunctionKeyOneAndTheLastItemLeave) {
     for (int how = 0; how < 3; ++how) {
         if (how == 0) pc.key(27);
@@ -158,6 +175,10 @@ TEST_F(UtilityTest, SelectionIsRememberedWithinAVisitOnly) {
 }
 
 TEST_F(UtilityTest, TheCalculatorComesBackToTheWholeUtilityScreen) {
+    point_at(46);
+    ASSERT_TRUE(run_utility().script_ended);
+    const auto fresh = cells();  // a first visit with the bar on the item
+
     choose(10);
     pc.type("72\r");
     choose_from(10, 46);
@@ -168,6 +189,7 @@ TEST_F(UtilityTest, TheCalculatorComesBackToTheWholeUtilityScreen) {
     EXPECT_NE(row(1).find("REGISTERS"), std::string::npos);
     EXPECT_EQ(text_at(item_row(46), item_col(46), 13), "SV Calculator");
     EXPECT_EQ(attr_at(item_row(46), item_col(46)), colours().selected_text);
+    EXPECT_TRUE(cells() == fresh) << "every cell as on a first visit\n" << screen();
 }
 
 }  // namespace

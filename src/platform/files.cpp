@@ -30,8 +30,10 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
+    // Only a regular file: a directory cannot be read, and a pipe or device
+    // in the file's place could keep the program waiting for ever.
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

@@ -10,7 +10,7 @@ namespace platform {
 
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it is not a regular file or cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
 }  // namespace platform

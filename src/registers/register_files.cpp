@@ -54,9 +54,12 @@ ReadOutcome read_into_registers(const char* name) {
     return {true, read_register_numbers(*text, registers())};
 }
 
+// A file with fewer than nine numbers fills what it holds and keeps the rest.
 void show_short_file(int count, const char* name) {
-    show_notice(c_format("Only %d of 9 registers found in %s - others unchanged.", count, name),
-                colours().error_message, false);
+    const std::string text = count == 0
+                                 ? c_format("No numbers found in %s - registers unchanged.", name)
+                                 : c_format("Only %d of 9 registers found in %s - others unchanged.", count, name);
+    show_notice(text, colours().error_message, false);
 }
 
 void printer_not_ready() { notice_and_wait("Printer not ready.", colours().error_message); }
@@ -104,6 +107,7 @@ void read_register_file() {
             show_notice("No registers currently saved.", colours().error_message, false);
         return;
     }
+    if (read.count == 0) return show_short_file(0, "Solvari.reg");
     const int attr = colours().menu_box;
     draw_box(5, 4, attr, 9, 14, 4);
     for (int k = 1; k <= 9; ++k)

@@ -1,0 +1,212 @@
+// solvari.reg and svpasreg.dat byte for byte in the test's own directory.
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "registers/register_files.h"
+#include "shell/stand_in_programs.h"
+#include "support/scripted_test.h"
+#include "winkit/screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string repeated(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+class RegisterFilesTest : public ScriptedTest {
+protected:
+    void fill(std::initializer_list<double> values) {
+        int k = 1;
+        for (double v : values) registers()[k++] = v;
+    }
+    void put_file(const char* name, const std::string& bytes) { std::ofstream(pc.file(name), std::ios::binary) << bytes; }
+    std::string file(const char* name) const { return stand_in::file_text(pc.file(name)); }
+    std::vector<std::string> directory() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(pc.working_directory()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    // The MESSAGES line's notice, without the blanks after it.
+    std::string notice() const {
+        const std::string text = text_at(23, 14, 65);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    // The working directory becomes a regular file: nothing can be created in it.
+    void make_directory_unusable() {
+        fs::remove_all(pc.working_directory());
+        std::ofstream(pc.working_directory()) << "not a directory";
+    }
+    void fill_work_area() {
+        for (int r = 3; r <= 21; ++r) put_text(r, 1, 7, std::string(78, '#'));
+    }
+    bool work_area_clear() const {
+        for (int r = 3; r <= 21; ++r)
+            if (text_at(r, 1, 78) != std::string(78, ' ')) return false;
+        return true;
+    }
+};
+
+TEST_F(RegisterFilesTest, WriteGivesNineExponentFieldsAndNothingElse) {
+    struct Case {
+        std::vector<double> values;
+        std::string bytes;
+    } cases[] = {
+        {{}, repeated("0.000000e+000  ", 9)},
+        {{1234.56, -2.5, 1e-300, 1e300, 0.5, 7.0, -0.001, 42.0, 1.0 / 3.0},
+         "1.234560e+003  -2.500000e+000  1.000000e-300  1.000000e+300  5.000000e-001  7.000000e+000  "
+         "-1.000000e-003  4.200000e+001  3.333333e-001  "},
+    };
+    for (const Case& c : cases) {
+        reset_program();
+        for (std::size_t i = 0; i < c.values.size(); ++i) registers()[static_cast<int>(i) + 1] = c.values[i];
+        put_file("solvari.reg", std::string(500, 'x'));  // an older, longer file is replaced whole
+        fill_work_area();
+        EXPECT_TRUE(run(write_register_file).returned);
+        EXPECT_EQ(file("solvari.reg"), c.bytes);
+        EXPECT_EQ(directory(), std::vector<std::string>{"solvari.reg"});  // no temporary left behind
+        EXPECT_EQ(notice(), "Registers saved to 'solvari.reg'.");
+        EXPECT_EQ(attr_at(23, 14), colours().menu_box);
+        EXPECT_TRUE(work_area_clear());
+    }
+    EXPECT_EQ(file("solvari.reg").size(), 137u);  // two negative values add their signs to 135
+}
+
+TEST_F(RegisterFilesTest, ReadBackRestoresTheValuesAndListsThem) {
+    fill({1500.0, -2.5, 1e-300, 0.0, 3.14159265, 6.02214076e23, -7.0, 8.0, 9.5});
+    const RegisterBank written = registers();
+    run(write_register_file);
+    reset_program();
+    EXPECT_TRUE(run(read_register_file).returned);
+    for (int k = 1; k <= 9; ++k) EXPECT_NEAR(registers()[k], written[k], std::abs(written[k]) * 1e-6) << k;
+    EXPECT_EQ(text_at(5, 4, 16), "╒══════════════╕");
+    EXPECT_EQ(text_at(6, 4, 15), "│#1  1.50e+003 ");
+    EXPECT_EQ(text_at(7, 5, 14), "#2  -2.50e+000");
+    EXPECT_EQ(text_at(14, 5, 13), "#9  9.50e+000");
+    EXPECT_EQ(text_at(15, 4, 1), "╘");
+    EXPECT_EQ(attr_at(6, 5), colours().menu_box);
+    EXPECT_EQ(notice(), "Registers retrieved sucessfully.");
+    EXPECT_EQ(attr_at(23, 14), colours().menu_box);
+}
+
+// Reading stops at the first thing that is not a finite number, as "%lf"
+// would; the registers past it keep what they held.
+TEST_F(RegisterFilesTest, FilesWithFewerThanNineNumbersKeepTheRest) {
+    struct Case {
+        const char* bytes;
+        int read;
+        std::vector<double> first;
+    } cases[] = {
+        {"1 2 3", 3, {1, 2, 3}},
+        {"1.5e+003\n-2\t.5   4e0 5 6 7 8 9 10", 9, {1500, -2, 0.5, 4, 5, 6, 7, 8, 9}},
+        {"1 inf 3 4 5 6 7 8 9", 1, {1}},
+        {"-1.5e+003x 2", 1, {-1500}},
+        {"1 2 1e999 4", 2, {1, 2}},
+        {"", 0, {}},
+        {"abc", 0, {}},
+        {"nan nan", 0, {}},
+        {"--1 2", 0, {}},
+    };
+    for (const Case& c : cases) {
+        clear_screen();
+        registers().value.fill(7.0);
+        put_file("solvari.reg", c.bytes);
+        EXPECT_TRUE(run(read_register_file).returned) << c.bytes;
+        for (int k = 1; k <= 9; ++k) {
+            const double expected = k <= c.read ? c.first[static_cast<std::size_t>(k - 1)] : 7.0;
+            EXPECT_EQ(registers()[k], expected) << c.bytes << " register " << k;
+        }
+        if (c.read == 9) continue;
+        EXPECT_EQ(attr_at(23, 14), colours().error_message) << c.bytes;
+        if (c.read == 0) {
+            EXPECT_EQ(notice(), "No numbers found in Solvari.reg - registers unchanged.") << c.bytes;
+            EXPECT_EQ(text_at(5, 4, 1), " ") << "no listing";
+        } else {
+            EXPECT_EQ(notice(), "Only " + std::to_string(c.read) +
+                                      " of 9 registers found in Solvari.reg - others unchanged.")
+                << c.bytes;
+            EXPECT_EQ(text_at(5 + c.read + 1, 5, 13), "#" + std::to_string(c.read + 1) + "  unchanged");
+        }
+    }
+}
+
+TEST_F(RegisterFilesTest, MissingOrUnreadableFileChangesNothing) {
+    registers().value.fill(4.0);
+    EXPECT_TRUE(run(read_register_file).returned);
+    EXPECT_EQ(notice(), "No registers currently saved.");
+    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+    EXPECT_EQ(text_at(5, 4, 1), " ");
+
+    // Something is there but is no readable file: a directory, or a pipe
+    // that nobody writes to (which must not keep the program waiting).
+    fs::create_directory(pc.file("solvari.reg"));
+    EXPECT_TRUE(run(read_register_file).returned);
+    EXPECT_EQ(notice(), "Solvari.reg cannot be read - registers unchanged.");
+    fs::remove(pc.file("solvari.reg"));
+    ASSERT_EQ(::mkfifo(pc.file("solvari.reg").c_str(), 0644), 0);
+    EXPECT_TRUE(run(read_register_file).returned);
+    EXPECT_EQ(notice(), "Solvari.reg cannot be read - registers unchanged.");
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(registers()[k], 4.0);
+}
+
+TEST_F(RegisterFilesTest, WriteThatCannotHappenSaysSoAndKeepsTheOldFile) {
+    // A directory in the file's place cannot be replaced.
+    fs::create_directories(pc.file("solvari.reg") / "inside");
+    fill_work_area();
+    EXPECT_TRUE(run(write_register_file).returned);
+    EXPECT_EQ(notice(), "Error opening Solvari.reg.");
+    EXPECT_EQ(attr_at(23, 14), colours().alert);
+    EXPECT_TRUE(work_area_clear());
+    EXPECT_EQ(directory(), std::vector<std::string>{"solvari.reg"});
+    fs::remove_all(pc.file("solvari.reg"));
+
+    // The temporary cannot be made: the old file stays whole.
+    put_file("solvari.reg", "1 2 3 4 5 6 7 8 9");
+    fs::create_directories(pc.file("solvari.reg.tmp-" + std::to_string(::getpid())));
+    EXPECT_TRUE(run(write_register_file).returned);
+    EXPECT_EQ(notice(), "Error opening Solvari.reg.");
+    EXPECT_EQ(file("solvari.reg"), "1 2 3 4 5 6 7 8 9");
+
+    make_directory_unusable();
+    EXPECT_TRUE(run(write_register_file).returned);
+    EXPECT_EQ(notice(), "Error opening Solvari.reg.");
+}
+
+TEST_F(RegisterFilesTest, ExchangeFileTakesTheSameFormatBothWays) {
+    fill({1.0, -2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0});
+    EXPECT_TRUE(run(write_exchange_file).returned);
+    EXPECT_EQ(file("svpasreg.dat"), register_file_text(registers()));
+    EXPECT_EQ(notice(), "");  // a good write says nothing
+
+    put_file("svpasreg.dat", "10 20 30 40 50 60 70 80 90");
+    EXPECT_TRUE(run(read_exchange_file).returned);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(registers()[k], 10.0 * k);
+    EXPECT_TRUE(fs::exists(pc.file("svpasreg.dat")));  // left in place
+
+    put_file("svpasreg.dat", "1 2");
+    EXPECT_TRUE(run(read_exchange_file).returned);
+    EXPECT_EQ(registers()[3], 30.0);
+    EXPECT_EQ(notice(), "Only 2 of 9 registers found in SVPASREG.DAT - others unchanged.");
+
+    fs::remove(pc.file("svpasreg.dat"));
+    EXPECT_TRUE(run(read_exchange_file).returned);
+    EXPECT_EQ(notice(), "Error opening SVPASREG.DAT");
+    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+    EXPECT_EQ(registers()[3], 30.0);
+
+    make_directory_unusable();
+    EXPECT_TRUE(run(write_exchange_file).returned);
+    EXPECT_EQ(notice(), "Error opening SVPASREG.DAT ?");
+    EXPECT_EQ(attr_at(23, 14), colours().alert);
+}
+
+}  // namespace

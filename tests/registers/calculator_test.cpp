@@ -88,6 +88,64 @@ TEST_F(Calculator, ScreenLayout) {
     EXPECT_EQ(text_at(21, 52, 27), "███████████████████████████");
 }
 
+// Every row of the command list inside its box, with the ink of each cell:
+// k the menu text colour (keys), d the menu box colour (descriptions), e the
+// error message colour.
+TEST_F(Calculator, CommandListAsItReads) {
+    struct ListRow {
+        int row;
+        const char* text;  // columns 4 to 49
+        const char* ink;
+    };
+    const ListRow rows[] = {
+        {4, "Alt E  = 1 x 10^3       F1 = X²     F2 = √x   ",
+            "kkkkk ddddddddddd       kkddddd     kkddddd   "},
+        {5, "Ctrl E = 1 x 10^-3      F3 = 1/x    F4 = x*2π ",
+            "kkkkkkdddddddddddd      kkdddddd    kkddddddd "},
+        {6, "Alt Save stack to reg   F5 = x/2π   F6 = x^y  ",
+            "kkkkkdddddddddddddddd   kkddddddd   kkdddddd  "},
+        {7, "Get stack from reg      F7 = x^3    Pie       ",
+            "kddddddddddddddddd      kkdddddd    kdd       "},
+        {8, "Sign Change (-/+)       F8 = RMS to Peak      ",
+            "kdddddddddddddddd       kkdddddddddddddd      "},
+        {9, "Clear a register        F9 = PEAK to RMS      ",
+            "kddddddddddddddd        kkdddddddddddddd      "},
+        {10, "Alt Clear the stack                           ",
+             "kkkkkdddddddddddddd                           "},
+        {11, "Enter number into reg                         ",
+             "kdddddddddddddddddddd                         "},
+        {12, "Rotate stack up                  ESC to exit  ",
+             "kdddddddddddddd                  kkkkkkkkkkk  "},
+        {13, "Ctrl Rotate stack down                        ",
+             "kkkkkkdddddddddddddddd                        "},
+        {14, "L = Speed of light (1986 best value)          ",
+             "k dddddddddddddddddddddddddddddddddd          "},
+        {15, "h = Planks constant (6.6262E-34)              ",
+             "k dddddddddddddddddddddddddddddd              "},
+        {16, "                                              ",
+             "                                              "},
+        {17, "/   Divide         +   Add                    ",
+             "d   eeeeee         d   eee                    "},
+        {18, "*   Multiply       -   Subtract     Info      ",
+             "d   eeeeeeee       d   eeeeeeee     kddd      "},
+        {19, "                                              ",
+             "                                              "},
+        {20, "Toggle Standard/Scientific/Eng Display        ",
+             "deeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee        "},
+    };
+    ASSERT_TRUE(calculate().script_ended);
+    const ColourScheme& c = colours();
+    for (const ListRow& r : rows) {
+        EXPECT_EQ(text_at(r.row, 2, 49), "│ " + std::string(r.text) + "│") << "row " << r.row;
+        for (int i = 0; r.ink[i]; ++i) {
+            const char ink = r.ink[i];
+            if (ink == ' ') continue;
+            const int want = ink == 'k' ? c.menu_text : ink == 'd' ? c.menu_box : c.error_message;
+            EXPECT_EQ(attr_at(r.row, 4 + i), want) << "row " << r.row << ", column " << 4 + i;
+        }
+    }
+}
+
 TEST_F(Calculator, ThreeFourPlus) {
     pc.type("3\r4\r+");
     ASSERT_TRUE(calculate().script_ended);
@@ -151,6 +209,25 @@ TEST_F(Calculator, RotateDownAndUp) {
     ASSERT_TRUE(calculate().script_ended);
     EXPECT_EQ(program().calculator.level, (std::array<double, 5>{}));
     EXPECT_EQ(notice(), padded("Clear stack", 40));
+}
+
+// Letters listed in both cases act the same in either.
+TEST_F(Calculator, CaseBlindLetters) {
+    for (const char* pair : {"Ss", "Rr", "Ll", "Pp"}) {
+        std::array<double, 5> after[2];
+        std::string shown[2];
+        for (int i = 0; i < 2; ++i) {
+            reset_program();
+            pc.type("1\r2\r3\r");
+            pc.key(pair[i]);
+            ASSERT_TRUE(calculate().script_ended) << pair[i];
+            after[i] = program().calculator.level;
+            shown[i] = notice();
+        }
+        EXPECT_EQ(after[0], after[1]) << pair;
+        EXPECT_EQ(shown[0], shown[1]) << pair;
+        EXPECT_NE(after[0], (std::array<double, 5>{3, 2, 1, 0, 0})) << pair << " did something";
+    }
 }
 
 TEST_F(Calculator, SmallHIsPlanckCapitalHIsNothing) {
@@ -268,6 +345,18 @@ TEST_F(Calculator, PickMenu) {
     EXPECT_EQ(notice(), padded("Store stack -> reg", 40));
 }
 
+// F1 or a letter in the pick menu opens it again with the bar back on item 1.
+TEST_F(Calculator, PickReopensOnTheFirstItem) {
+    for (int stray : {F1, int{'x'}}) {
+        reset_program();
+        pc.type("42\r");
+        keys({kAltS, -80, -80, stray, 13});
+        ASSERT_TRUE(calculate().script_ended);
+        EXPECT_EQ(registers()[1], 42.0) << stray;
+        EXPECT_EQ(registers()[3], 0.0) << stray;
+    }
+}
+
 TEST_F(Calculator, StoreRecallAndClearRegisters) {
     pc.type("42\r");
     keys({kAltS});
@@ -333,6 +422,29 @@ TEST_F(Calculator, AbandonedNumberEntryLeavesTheStack) {
     pc.type("7\b\r");  // erased back to nothing
     ASSERT_TRUE(calculate().script_ended);
     EXPECT_EQ(program().calculator.level, (std::array<double, 5>{9, 0, 0, 0, 0}));
+}
+
+// An extended key that closes a box goes with it: its second code is not
+// taken for a command (Down would be P, F9 C, Insert R, Delete S).
+TEST_F(Calculator, ClosingABoxWithAnExtendedKeyRunsNothing) {
+    struct Case {
+        const char* typed;
+        int opener;
+        int closer;
+    };
+    const Case cases[] = {
+        {"3\r", 'i', -80}, {"3\r", 'i', -83}, {"3\r0\r", '/', F9}, {"3\r0\r", '/', -82}, {"3\r0\r", F3, -80},
+    };
+    for (const Case& c : cases) {
+        reset_program();
+        pc.type(c.typed);
+        keys({c.opener, c.closer});
+        const auto before = c.opener == 'i' ? std::array<double, 5>{3, 0, 0, 0, 0} : std::array<double, 5>{0, 3, 0, 0, 0};
+        ASSERT_TRUE(calculate().script_ended) << c.closer;
+        EXPECT_EQ(program().calculator.level, before) << c.closer;
+        EXPECT_FALSE(screen_contains("Reg 1")) << c.closer;
+        EXPECT_FALSE(screen_contains("Information on") || screen_contains("Divide by Zero")) << screen();
+    }
 }
 
 TEST_F(Calculator, InformationScreen) {

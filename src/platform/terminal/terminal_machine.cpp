@@ -1,7 +1,234 @@
 #include "platform/terminal/terminal_machine.h"
-#include <stdexcept>
 
-// Placeholder until this piece is built.
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+#include "platform/terminal/cell_renderer.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_traits.h"
+
 namespace platform {
-std::unique_ptr<Machine> make_terminal_machine() { throw std::runtime_error("no terminal backend yet"); }
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The clock tick looks a little after the minute has turned, so that the
+// time it then reads is already the new minute.
+constexpr auto kPastTheMinute = std::chrono::milliseconds(20);
+
+int milliseconds_until(std::optional<SteadyTime> until, SteadyTime now) {
+    if (!until) return -1;
+    if (*until <= now) return 0;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*until - now).count();
+    return static_cast<int>(std::min<decltype(wait)>(wait, 24 * 60 * 60 * 1000));
+}
+
+std::optional<SteadyTime> earliest(std::optional<SteadyTime> a, std::optional<SteadyTime> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::min(*a, *b);
+}
+
+class TerminalMachine final : public Machine {
+public:
+    explicit TerminalMachine(const TerminalEnvironment& env)
+        : decoder_(escape_delay(env.escape_delay), utf8_locale(env.locale)),
+          style_{colour_depth(env), utf8_locale(env.locale)},
+          directory_(std::filesystem::current_path()),
+          size_(session_.size()) {
+        mouse.installed = true;
+    }
+
+    ~TerminalMachine() override = default;
+    TerminalMachine(const TerminalMachine&) = delete;
+    TerminalMachine& operator=(const TerminalMachine&) = delete;
+
+    std::optional<SteadyTime> next_minute() const override {
+        const auto into_minute = std::chrono::system_clock::now().time_since_epoch() % std::chrono::minutes(1);
+        return Clock::now() + (std::chrono::minutes(1) - into_minute) + kPastTheMinute;
+    }
+
+    LocalTime local_time() const override {
+        const std::time_t now = std::time(nullptr);
+        std::tm t{};
+        ::localtime_r(&now, &t);
+        return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min};
+    }
+
+    bool colour_display() const override { return style_.depth != ColourDepth::monochrome; }
+    std::filesystem::path working_directory() const override { return directory_; }
+
+    void release_terminal() override {
+        if (!session_.active()) return;
+        session_.stop_mouse_and_drain();
+        session_.leave();
+        mouse.release(0);
+        mouse.release(1);
+    }
+
+    void reclaim_terminal() override {
+        if (session_.active()) return;
+        session_.enter();
+        session_.discard_input();
+        decoder_.reset();
+        repaint_all();
+    }
+
+    void finish() override {
+        if (!session_.active()) return;
+        session_.stop_mouse_and_drain();
+        session_.leave(exit_screen());
+    }
+
+protected:
+    bool take_input(bool block, std::optional<SteadyTime> deadline) override;
+
+private:
+    void repaint_all() {
+        shown_.reset();
+        notice_shown_ = false;
+        size_ = session_.size();
+    }
+    bool fits() const {
+        // A terminal that does not tell its size is taken at its word.
+        return (size_.rows == 0 && size_.cols == 0) ||
+               (size_.rows >= VideoBuffer::kRows && size_.cols >= VideoBuffer::kCols);
+    }
+    void handle_signals();
+    void show();
+    bool deliver(const std::vector<InputEvent>& events);
+    bool take_mouse(const MouseReport& report);
+    std::string exit_screen() const;
+
+    TerminalSession session_;
+    KeyDecoder decoder_;
+    RenderStyle style_;
+    TerminalState state_;
+    std::optional<VideoBuffer> shown_;
+    bool notice_shown_ = false;
+    std::filesystem::path directory_;
+    TerminalSize size_;
+};
+
+void TerminalMachine::handle_signals() {
+    for (const int sig : session_.take_signals()) {
+        if (sig == SIGTSTP) {
+            session_.suspend();
+            decoder_.reset();
+        } else if (sig == SIGCONT) {
+            session_.enter();  // whoever stopped us may have changed the modes
+        }
+        repaint_all();
+    }
+}
+
+void TerminalMachine::show() {
+    if (!fits()) {
+        if (notice_shown_) return;
+        session_.write_all("\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + size_notice(size_.cols));
+        notice_shown_ = true;
+        shown_.reset();
+        state_ = TerminalState{};
+        return;
+    }
+    const std::string bytes = render_screen(shown_ ? &*shown_ : nullptr, video, style_, state_);
+    if (!bytes.empty()) session_.write_all(bytes);
+    shown_ = video;
+}
+
+bool TerminalMachine::take_mouse(const MouseReport& report) {
+    const bool inside = VideoBuffer::inside(report.row, report.col);
+    const int x = std::clamp(report.col, 0, VideoBuffer::kCols - 1) * 8;
+    const int y = std::clamp(report.row, 0, VideoBuffer::kRows - 1) * 8;
+    switch (report.action) {
+        case MouseReport::Action::press:
+            // A press beside the screen would land on its edge cells: not a click.
+            if (!inside || report.button < 0 || report.button > 1) return false;
+            mouse.move_to(x, y);
+            mouse.press(report.button);
+            return true;
+        case MouseReport::Action::release:
+            // The position stays where the press was: a click chooses what it pressed.
+            if (report.button < 0 || report.button == 0) mouse.release(0);
+            if (report.button < 0 || report.button == 1) mouse.release(1);
+            return true;
+        case MouseReport::Action::move:
+            mouse.move_to(x, y);
+            return true;
+    }
+    return false;
+}
+
+bool TerminalMachine::deliver(const std::vector<InputEvent>& events) {
+    bool taken = false;
+    for (const InputEvent& event : events) {
+        if (const auto* report = std::get_if<MouseReport>(&event)) {
+            // While the screen cannot be seen only a release counts, so no button sticks.
+            if (fits() || report->action == MouseReport::Action::release) taken |= take_mouse(*report);
+        } else if (const auto* key = std::get_if<KeyPress>(&event); key && fits()) {
+            push_key(key->code);
+            if (key->code == 0) push_key(key->second);
+            taken = true;
+        }
+    }
+    return taken;
+}
+
+bool TerminalMachine::take_input(bool block, std::optional<SteadyTime> deadline) {
+    std::vector<InputEvent> events;
+    for (bool first_pass = true;; first_pass = false) {
+        handle_signals();
+        show();
+        events.clear();
+        SteadyTime now = Clock::now();
+        decoder_.expire(now, events);
+        if (deliver(events)) return true;
+        if (!block && !first_pass) return false;
+        if (block && deadline && now >= *deadline) return false;
+
+        const int timeout = block ? milliseconds_until(earliest(deadline, decoder_.deadline()), now) : 0;
+        pollfd watched[2] = {{session_.tty(), POLLIN, 0}, {session_.wake_fd(), POLLIN, 0}};
+        const int ready = ::poll(watched, 2, timeout);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            throw ProgramExit{1};
+        }
+        if (watched[0].revents & POLLIN) {
+            const std::string bytes = session_.read_input();
+            events.clear();
+            decoder_.feed(bytes, Clock::now(), events);
+            if (deliver(events)) return true;
+        } else if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            session_.read_input();  // tells a hang-up from a passing error
+        }
+        if (session_.lost()) throw ProgramExit{1};
+        if (!block && !(watched[1].revents & POLLIN)) return false;
+    }
+}
+
+std::string TerminalMachine::exit_screen() const {
+    // Only what was written shows, on the terminal's own background, with the
+    // cursor where the program left it so the shell's prompt comes there.
+    VideoBuffer blank;
+    VideoBuffer last = video;
+    last.cursor_visible = true;
+    TerminalState from_clear;
+    from_clear.row = 0, from_clear.col = 0;
+    from_clear.attr = 7;
+    from_clear.cursor_visible = true;
+    return "\x1b[H\x1b[2J" + render_screen(&blank, last, style_, from_clear) + "\x1b[0m";
+}
+
+}  // namespace
+
+std::unique_ptr<Machine> make_terminal_machine() {
+    return std::make_unique<TerminalMachine>(read_terminal_environment());
+}
+
 }  // namespace platform

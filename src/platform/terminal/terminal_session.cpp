@@ -1,0 +1,267 @@
+#include "platform/terminal/terminal_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// The SGR encoding is chosen before any report can be made and dropped only
+// after the last one; each switch is undone in the reverse order.
+constexpr std::string_view kModesOn =
+    "\x1b[?1049h"   // alternate screen
+    "\x1b[?7l"      // no automatic wrap: the bottom-right cell never scrolls
+    "\x1b[?1006h"   // SGR mouse reports
+    "\x1b[?1000h"   // button presses and releases
+    "\x1b[?1002h"   // movement while a button is held
+    "\x1b[?2004h";  // bracketed paste
+constexpr std::string_view kMouseOff = "\x1b[?2004l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
+constexpr std::string_view kModesOff =
+    "\x1b[0m\x1b[?25h"
+    "\x1b[?2004l\x1b[?1002l\x1b[?1000l\x1b[?1006l"
+    "\x1b[?7h"
+    "\x1b[?1049l";
+
+// Mouse reports still on their way when the reports were turned off: read
+// until the line has been quiet for a moment, but never for long.
+constexpr int kQuietMilliseconds = 30;
+constexpr int kDrainRounds = 7;
+
+constexpr std::array kNotifiedSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// What the signal handlers need, set before they are installed. Only one
+// session exists at a time.
+struct SignalShared {
+    int tty = -1;
+    int wake = -1;
+    termios original{};
+    volatile sig_atomic_t modes_on = 0;
+};
+SignalShared shared;
+
+// A crash from a stack overflow needs a stack of its own for the reset.
+alignas(16) char crash_stack[64 * 1024];
+
+// Everything below up to the handlers is async-signal-safe: write, read,
+// poll, tcflush, tcsetattr, sigaction, raise.
+void write_quietly(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void drain_quietly(int fd) {
+    char discard[256];
+    for (int round = 0; round < kDrainRounds; ++round) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kQuietMilliseconds) <= 0 || !(p.revents & POLLIN)) break;
+        if (::read(fd, discard, sizeof discard) <= 0) break;
+    }
+    ::tcflush(fd, TCIFLUSH);
+}
+
+void set_attributes(int fd, int when, const termios& t) {
+    while (::tcsetattr(fd, when, &t) != 0 && errno == EINTR) {
+    }
+}
+
+void restore_terminal_from_signal() {
+    if (!shared.modes_on) return;
+    shared.modes_on = 0;
+    write_quietly(shared.tty, kModesOff);
+    drain_quietly(shared.tty);
+    set_attributes(shared.tty, TCSANOW, shared.original);
+}
+
+void on_ending_signal(int sig) {
+    const int saved_errno = errno;
+    restore_terminal_from_signal();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(sig, &fallback, nullptr);
+    // Blocked while we are in here: it ends the program as we return.
+    ::raise(sig);
+    errno = saved_errno;
+}
+
+void on_notified_signal(int sig) {
+    const int saved_errno = errno;
+    const auto byte = static_cast<unsigned char>(sig);
+    if (shared.wake >= 0) {
+        // A full pipe already holds a wake-up; losing this one changes nothing.
+        [[maybe_unused]] const ssize_t written = ::write(shared.wake, &byte, 1);
+    }
+    errno = saved_errno;
+}
+
+struct InstalledHandlers {
+    std::array<struct sigaction, kNotifiedSignals.size() + kEndingSignals.size() + kCrashSignals.size()> saved{};
+    std::array<int, kNotifiedSignals.size() + kEndingSignals.size() + kCrashSignals.size()> signals{};
+    std::size_t count = 0;
+};
+InstalledHandlers installed;
+
+void install(int sig, void (*handler)(int), int flags, bool respect_ignored) {
+    struct sigaction old {};
+    ::sigaction(sig, nullptr, &old);
+    // A signal the user's shell told us to ignore (nohup, a background job) stays ignored.
+    if (respect_ignored && old.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(sig, &action, nullptr);
+    installed.saved[installed.count] = old;
+    installed.signals[installed.count] = sig;
+    ++installed.count;
+}
+
+void install_handlers() {
+    stack_t alternate{};
+    alternate.ss_sp = crash_stack;
+    alternate.ss_size = sizeof crash_stack;
+    ::sigaltstack(&alternate, nullptr);
+    for (int sig : kNotifiedSignals) install(sig, on_notified_signal, SA_RESTART, false);
+    for (int sig : kEndingSignals) install(sig, on_ending_signal, SA_ONSTACK, true);
+    for (int sig : kCrashSignals) install(sig, on_ending_signal, SA_ONSTACK, false);
+}
+
+void remove_handlers() {
+    for (std::size_t i = installed.count; i-- > 0;) ::sigaction(installed.signals[i], &installed.saved[i], nullptr);
+    installed.count = 0;
+}
+
+termios raw_mode(termios t) {
+    t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+    // Ctrl+C and Ctrl+Z keep their signals; every other control key is a key.
+    t.c_lflag |= ISIG;
+    t.c_cc[VINTR] = 3;
+    t.c_cc[VSUSP] = 26;
+    t.c_cc[VQUIT] = _POSIX_VDISABLE;
+    t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    t.c_cflag |= CS8;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+    tty_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (tty_ < 0) throw std::runtime_error("no terminal (cannot open /dev/tty)");
+    if (::tcgetattr(tty_, &original_) != 0) {
+        ::close(tty_);
+        throw std::runtime_error("no terminal (/dev/tty is not a terminal)");
+    }
+    int pipe_ends[2];
+    if (::pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(tty_);
+        throw std::runtime_error("cannot make the signal pipe");
+    }
+    wake_read_ = pipe_ends[0];
+    wake_write_ = pipe_ends[1];
+    shared.tty = tty_;
+    shared.wake = wake_write_;
+    shared.original = original_;
+    install_handlers();
+    enter();
+}
+
+TerminalSession::~TerminalSession() {
+    if (active_) leave();
+    remove_handlers();
+    shared.wake = -1;
+    shared.tty = -1;
+    ::close(wake_read_);
+    ::close(wake_write_);
+    ::close(tty_);
+}
+
+void TerminalSession::enter() {
+    set_attributes(tty_, TCSANOW, raw_mode(original_));
+    write_all(kModesOn);
+    active_ = true;
+    shared.modes_on = 1;
+}
+
+void TerminalSession::leave(std::string_view epilogue) {
+    write_all(kModesOff);
+    write_all(epilogue);
+    set_attributes(tty_, TCSADRAIN, original_);
+    shared.modes_on = 0;
+    active_ = false;
+}
+
+void TerminalSession::stop_mouse_and_drain() {
+    write_all(kMouseOff);
+    drain_quietly(tty_);
+}
+
+void TerminalSession::suspend() {
+    leave();
+    ::kill(::getpid(), SIGSTOP);
+    enter();
+}
+
+std::vector<int> TerminalSession::take_signals() {
+    std::vector<int> signals;
+    unsigned char bytes[64];
+    for (;;) {
+        const ssize_t n = ::read(wake_read_, bytes, sizeof bytes);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        signals.insert(signals.end(), bytes, bytes + n);
+    }
+    return signals;
+}
+
+TerminalSize TerminalSession::size() const {
+    winsize ws{};
+    if (::ioctl(tty_, TIOCGWINSZ, &ws) != 0) return {};
+    return {ws.ws_row, ws.ws_col};
+}
+
+std::string TerminalSession::read_input() {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(tty_, buffer, sizeof buffer);
+        if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+        if (n < 0 && (errno == EINTR)) continue;
+        if (n < 0 && errno == EAGAIN) return {};
+        lost_ = true;  // end of file or an error: the terminal hung up
+        return {};
+    }
+}
+
+void TerminalSession::write_all(std::string_view bytes) {
+    while (!bytes.empty() && !lost_) {
+        const ssize_t n = ::write(tty_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            lost_ = true;
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void TerminalSession::discard_input() { ::tcflush(tty_, TCIFLUSH); }
+
+}  // namespace platform

@@ -55,6 +55,41 @@ TEST_F(CatalogueTest, EveryFamilyShowsItsExactLines) {
     }
 }
 
+// Each entry unit's way into its family: one line that shows the base
+// value (or an answer built on it) for every item the edge cases leave out.
+TEST_F(CatalogueTest, EveryEntryUnitHasItsOwnFactor) {
+    struct Line {
+        int item;
+        const char* typed;
+        int row;
+        const char* shown;
+    };
+    const Line lines[] = {
+        {38, "1", 13, "9.481e-011 Btu"},     {39, "1", 13, "2.545e+003 Btu"},
+        {40, "1", 13, "9.481e-004 Btu"},     {41, "1", 13, "3.969e-003 Btu"},
+        {42, "1", 13, "3.413e+003 Btu"},     {43, "1", 13, "1.519e-022 Btu"},
+        {44, "1", 13, "1.519e-016 Btu"},     {35, "1", 14, "1.000e-005 Newtons"},
+        {36, "1", 14, "4.448e+000 Newtons"}, {16, "1", 13, "1.000e+000 m^3"},
+        {19, "1", 13, "1.000e-006 m^3"},     {22, "1", 13, "1.000e-003 m^3"},
+        {25, "1", 13, "2.832e-002 m^3"},     {28, "1", 13, "1.639e-005 m^3"},
+        {6, "1", 16, "9.290e-002 m²"},       {9, "1", 16, "1.000e-004 m²"},
+        {12, "1", 16, "6.452e-004 m²"},      {15, "1", 16, "2.590e+006 m²"},
+        {5, "1000", 14, " 304.800 m"},       {8, "7", 14, " 7.000 m"},
+        {11, "100", 14, " 2.540 m"},         {14, "1", 14, " 1.000e+003 m"},
+        {4, "100", 15, " 30.480 m/s"},       {4, "100", 20, " 68.184 mi/hr"},
+        {7, "100", 17, " 328.100 ft/s"},     {7, "100", 20, " 223.704 mi/hr"},
+        {13, "100", 15, " 1.000 m/s"},       {29, "300", 13, "80.600 °F"},
+        {23, "1", 13, "Mass: 14.590 Kg"},    {27, "32.17", 13, "Mass: 1.000 slugs"},
+        {21, "180", 13, "Radians: 3.142 rads"},
+    };
+    for (const Line& l : lines) {
+        choose(l.item);
+        pc.type(std::string(l.typed) + "\r");
+        ASSERT_TRUE(run_utility().script_ended);
+        EXPECT_EQ(result_line(l.row), l.shown) << "item " << l.item << "\n" << screen();
+    }
+}
+
 TEST_F(CatalogueTest, PatternLinesKeepTheirFormWhateverTheDigitsSetting) {
     program().decimal_digits = 5;
     choose(33);

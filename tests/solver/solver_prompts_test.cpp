@@ -1,0 +1,102 @@
+// The prompt patterns every solver shares: the default-value prompt and the
+// "Variable to Solve" menu, each with its F1 loop.
+#include <string>
+
+#include "solver/solver.h"
+#include "support/scripted_test.h"
+#include "winkit/screen.h"
+
+namespace {
+
+constexpr std::string_view kInfo[] = {"Gravity pulls everything down at 9.8 m/s² near the ground.", "end"};
+constexpr std::string_view kVariables[] = {"Force", "Mass", "Acceleration", "Exit to previous menu"};
+constexpr int F1 = 59, kDown = 80;
+
+class SolverPromptsTest : public ScriptedTest {
+protected:
+    const Solver solver{"Gravity", kInfo, 6};
+    RunEnd ask_acceleration(double& value, bool& taken) {
+        return run([&] {
+            taken = solver.ask_with_default(11, 10, "Enter acceleration (9.8) :", 37, -9.8, "-9.8 m/s²", " m/s²", value);
+        });
+    }
+    RunEnd choose(int& result, int& current) {
+        return run([&] { result = solver.choose(5, 49, "Variable to Solve", kVariables, current); });
+    }
+};
+
+TEST_F(SolverPromptsTest, DefaultPromptTakesTheDefaultOnlyOnAnEmptyEnter) {
+    struct Case {
+        const char* keys;
+        double value;
+        const char* shown;  // from column 37
+        int attr;           // of the cell behind the number
+    } cases[] = {
+        {"\r", -9.8, "-9.8 m/s²", colours().menu_box},
+        {"0\r", 0.0, "0 m/s²   ", colours().menu_text},
+        {"-1.6\r", -1.6, "-1.6 m/s²", colours().menu_text},
+    };
+    for (const Case& c : cases) {
+        clear_screen();
+        put_text(11, 37, 7, std::string(30, 'x'));  // 17 field cells are blanked first
+        pc.type(c.keys);
+        double value = 99.0;
+        bool taken = false;
+        EXPECT_TRUE(ask_acceleration(value, taken).returned) << c.keys;
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(value, c.value) << c.keys;
+        EXPECT_EQ(text_at(11, 10, 26), "Enter acceleration (9.8) :");
+        EXPECT_EQ(text_at(11, 37, 17), std::string(c.shown) + std::string(17 - text_width(c.shown), ' ')) << c.keys;
+        EXPECT_EQ(text_at(11, 54, 1), "x");
+        EXPECT_EQ(attr_at(11, 41), c.attr) << c.keys;
+        EXPECT_EQ(text_at(23, 14, 40).find("Register"), std::string::npos) << "no recall at such a prompt";
+    }
+}
+
+TEST_F(SolverPromptsTest, DefaultPromptF1ExplainsAndAsksAgainEscapeLeaves) {
+    pc.type("5");
+    pc.extended(F1);
+    pc.key(' ');  // closes the information screen
+    pc.type("\r");
+    double value = 0.0;
+    bool taken = false;
+    EXPECT_TRUE(ask_acceleration(value, taken).returned);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(value, -9.8) << "the 5 typed before F1 is gone";
+    EXPECT_EQ(text_at(23, 14, 37), "Press F1 for Information on Gravity .");
+
+    for (int r = 5; r <= 21; ++r) put_text(r, 1, 7, std::string(78, '#'));
+    pc.type("5\x1b");
+    EXPECT_TRUE(ask_acceleration(value, taken).returned);
+    EXPECT_FALSE(taken);
+    for (int r = 5; r <= 21; ++r) EXPECT_EQ(text_at(r, 1, 78), std::string(78, ' ')) << r;
+}
+
+TEST_F(SolverPromptsTest, VariableMenuKeepsTheChoiceAndLeavesByEscapeOrItsLastItem) {
+    int result = -1, current = 1;
+    pc.extended(kDown);
+    pc.extended(kDown);
+    pc.type("\r");
+    EXPECT_TRUE(choose(result, current).returned);
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(text_at(6, 51, 5), "     ") << "the screen beneath is back";
+
+    pc.extended(F1);  // the information screen, then the menu again on the same item
+    pc.key(' ');
+    pc.type("\r");
+    EXPECT_TRUE(choose(result, current).returned);
+    EXPECT_EQ(result, 3);
+
+    for (const char* keys : {"\x1b", "\r"}) {
+        for (int r = 5; r <= 21; ++r) put_text(r, 1, 7, std::string(40, '#'));
+        if (keys[0] == '\r') pc.extended(kDown);  // from item 3 to the exit item
+        pc.type(keys);
+        EXPECT_TRUE(choose(result, current).returned) << keys;
+        EXPECT_EQ(result, 0) << keys;
+        EXPECT_EQ(current, 3) << keys;
+        EXPECT_EQ(text_at(10, 1, 40), std::string(40, ' ')) << keys;
+    }
+}
+
+}  // namespace

@@ -1,13 +1,38 @@
 #include "common/number_format.h"
 
-#include <cctype>
+#include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 
 namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+locale_t c_locale() {
+    static const locale_t loc = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return loc;
+}
+
+// Switches this thread to the C locale for as long as it lives, so that
+// printf and strtod use a decimal point whatever the program's locale is.
+class CLocaleScope {
+public:
+    CLocaleScope() : previous_(c_locale() ? ::uselocale(c_locale()) : locale_t{}) {}
+    ~CLocaleScope() {
+        if (previous_) ::uselocale(previous_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t previous_;
+};
 
 // Widens a two-digit exponent ("e+05") to three digits ("e+005").
 std::string widen_exponent(std::string text) {
@@ -15,9 +40,8 @@ std::string widen_exponent(std::string text) {
         const char c = text[i];
         if ((c == 'e' || c == 'E') && (text[i + 1] == '+' || text[i + 1] == '-')) {
             std::size_t digits = 0;
-            while (i + 2 + digits < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 2 + digits])))
-                ++digits;
-            if (digits == 2) text.insert(i + 2, "0");
+            while (i + 2 + digits < text.size() && is_digit(text[i + 2 + digits])) ++digits;
+            if (digits == 2) text.insert(text.begin() + static_cast<std::ptrdiff_t>(i + 2), '0');
             break;
         }
     }
@@ -34,9 +58,45 @@ std::string format_one(const std::string& spec, T value) {
     return out;
 }
 
+// One conversion of a format: %[flags][width][.precision][length]type.
+struct Conversion {
+    std::string flags;
+    int width = 0;
+    std::string precision;  // with its point, or empty
+    std::string length;
+    char type = '\0';
+
+    std::string spec(bool with_width) const {
+        std::string out = "%" + flags;
+        if (with_width && width > 0) out += std::to_string(width);
+        return out + precision + length + type;
+    }
+    bool has_flag(char f) const { return flags.find(f) != std::string::npos; }
+};
+
+// A real number under the program's rule. The width is applied after the
+// exponent has its third digit, so a padded field keeps the width asked for.
+template <typename T>
+std::string format_real(const Conversion& c, T value) {
+    Conversion bare = c;
+    std::erase_if(bare.flags, [](char f) { return f == '-' || f == '0'; });
+    const bool finite = std::isfinite(value);
+    std::string text = finite ? widen_exponent(format_one(bare.spec(false), value)) : kNotFiniteText;
+    const std::size_t width = static_cast<std::size_t>(std::max(c.width, 0));
+    if (text.size() >= width) return text;
+    const std::size_t pad = width - text.size();
+    if (c.has_flag('-')) return text + std::string(pad, ' ');
+    if (c.has_flag('0') && finite) {
+        const std::size_t sign = !text.empty() && std::strchr("+- ", text[0]) ? 1 : 0;
+        return text.insert(sign, pad, '0');
+    }
+    return std::string(pad, ' ') + text;
+}
+
 }  // namespace
 
 std::string c_format(const char* format, ...) {
+    const CLocaleScope in_c_locale;
     va_list args;
     va_start(args, format);
     std::string out;
@@ -50,22 +110,31 @@ std::string c_format(const char* format, ...) {
             p += 2;
             continue;
         }
-        // One conversion: %[flags][width][.precision][length]type
-        const char* start = p++;
-        while (*p && std::strchr("-+ #0", *p)) ++p;
-        while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+        ++p;
+        Conversion c;
+        while (*p && std::strchr("-+ #0", *p)) c.flags += *p++;
+        if (*p == '*') {
+            c.width = va_arg(args, int);
+            if (c.width < 0) {  // a negative width from the arguments means left-justified
+                c.flags += '-';
+                c.width = -c.width;
+            }
+            ++p;
+        }
+        for (; is_digit(*p); ++p) c.width = c.width * 10 + (*p - '0');
         if (*p == '.') {
-            ++p;
-            while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+            c.precision += *p++;
+            if (*p == '*') {
+                c.precision += std::to_string(va_arg(args, int));
+                ++p;
+            }
+            while (is_digit(*p)) c.precision += *p++;
         }
-        bool is_long = false;
-        while (*p && std::strchr("hlLqjzt", *p)) {
-            if (*p == 'l') is_long = true;
-            ++p;
-        }
-        const char type = *p ? *p++ : '\0';
-        std::string spec(start, p);
-        switch (type) {
+        while (*p && std::strchr("hlLqjzt", *p)) c.length += *p++;
+        c.type = *p ? *p++ : '\0';
+        const bool is_long = c.length.find_first_of("lqjzt") != std::string::npos;
+        const std::string spec = c.spec(true);
+        switch (c.type) {
             case 'd':
             case 'i':
                 out += is_long ? format_one(spec, va_arg(args, long)) : format_one(spec, va_arg(args, int));
@@ -83,17 +152,19 @@ std::string c_format(const char* format, ...) {
             case 's':
                 out += format_one(spec, va_arg(args, const char*));
                 break;
+            case 'p':
+                out += format_one(spec, va_arg(args, void*));
+                break;
             case 'f':
             case 'F':
             case 'e':
             case 'E':
             case 'g':
-            case 'G': {
-                const double v = va_arg(args, double);
-                if (!std::isfinite(v)) out += kNotFiniteText;
-                else out += widen_exponent(format_one(spec, v));
+            case 'G':
+            case 'a':
+            case 'A':
+                out += c.length == "L" ? format_real(c, va_arg(args, long double)) : format_real(c, va_arg(args, double));
                 break;
-            }
             default:
                 out += spec;
         }
@@ -102,7 +173,40 @@ std::string c_format(const char* format, ...) {
     return out;
 }
 
-double c_atof(const std::string& text) {
-    // strtod honours the C locale's decimal point; the program never changes LC_NUMERIC.
-    return std::strtod(text.c_str(), nullptr);
+std::size_t number_prefix_length(std::string_view text) {
+    auto skip_digits = [&](std::size_t i) {
+        while (i < text.size() && is_digit(text[i])) ++i;
+        return i;
+    };
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t int_start = i;
+    i = skip_digits(i);
+    bool digits = i > int_start;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t frac_start = ++i;
+        i = skip_digits(i);
+        digits = digits || i > frac_start;
+    }
+    if (!digits) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t exp_start = j;
+        j = skip_digits(j);
+        if (j > exp_start) i = j;  // an exponent without digits is not read
+    }
+    return i;
+}
+
+double c_atof(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && is_blank(text[start])) ++start;
+    text.remove_prefix(start);
+    // Only the prefix goes to strtod, so that "inf", "nan" and hex forms,
+    // which atof's rules did not know, stay unread.
+    const std::string number(text.substr(0, number_prefix_length(text)));
+    if (number.empty()) return 0.0;
+    const CLocaleScope in_c_locale;
+    return std::strtod(number.c_str(), nullptr);
 }

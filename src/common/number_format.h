@@ -1,15 +1,23 @@
-// The program's one way of writing numbers: the C formatting rules, with
-// exponents always signed and three digits long (1.500e+003), a decimal
-// point whatever the locale, and one wording for values that are not
-// finite numbers.
+// The program's one way of writing and reading numbers: the C formatting
+// rules, with exponents always signed and three digits long (1.500e+003), a
+// decimal point whatever the user's locale, and one wording for values that
+// are not finite numbers.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // Shown in place of a number that is infinite or not a number.
 inline constexpr const char* kNotFiniteText = "out of range";
 
-// printf-style formatting under the program's number rule.
+// printf-style formatting under the program's number rule. Always formats in
+// the C locale, so a decimal comma of the user's locale never appears.
 std::string c_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Reads a number as the C library's atof does (longest valid prefix, 0.0 for none).
-double c_atof(const std::string& text);
+// Length of the longest leading part of text of the form
+// [sign] digits [. digits] [e [sign] digits]; 0 when none begins there.
+std::size_t number_prefix_length(std::string_view text);
+
+// Reads a number as the C library's atof does (leading blanks skipped,
+// longest valid prefix, 0.0 for none), in the C locale.
+double c_atof(std::string_view text);

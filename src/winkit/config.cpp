@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
+#include "common/number_format.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "winkit/entry.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -20,9 +21,9 @@ using ConfigValues = std::array<int, kValueCount>;
 
 std::filesystem::path config_path() { return platform::machine().file(kConfigName); }
 
-// Reads whitespace-separated decimal integers the way "%d" does, but a number
-// outside the 16 bits the values are kept in ends the reading instead of
-// overflowing: the file then counts as damaged.
+// Reads whitespace-separated decimal integers the way "%d" read them into
+// the PC's 16-bit ints: any number of digits, kept modulo 2^16, so every
+// integer in the file counts and serves by its low byte.
 class IntegerReader {
 public:
     explicit IntegerReader(std::string_view text) : text_(text) {}
@@ -30,18 +31,13 @@ public:
     std::optional<int> next() {
         while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
         std::size_t p = pos_;
-        bool negative = false;
-        if (p < text_.size() && (text_[p] == '-' || text_[p] == '+')) negative = text_[p++] == '-';
-        if (p >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[p]))) return std::nullopt;
-        long value = 0;
-        while (p < text_.size() && std::isdigit(static_cast<unsigned char>(text_[p]))) {
-            value = value * 10 + (text_[p++] - '0');
-            if (value > 32768) return std::nullopt;
-        }
-        if (negative) value = -value;
-        if (value > 32767) return std::nullopt;
+        if (p < text_.size() && (text_[p] == '-' || text_[p] == '+')) ++p;
+        const std::size_t digits_start = p;
+        while (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') ++p;
+        if (p == digits_start) return std::nullopt;
+        const int value = text_to_int16(text_.substr(pos_, p - pos_));
         pos_ = p;
-        return static_cast<int>(value);
+        return value;
     }
 
 private:
@@ -81,10 +77,8 @@ ColourScheme colour_defaults() { return {14, 48, 3, 12, 132, 10}; }
 ColourScheme monochrome_defaults() { return {7, 112, 7, 15, 143, 7}; }
 
 std::string config_line(int monitor_flag, const ColourScheme& s) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d \n", monitor_flag, s.menu_text, s.selected_text,
-                  s.menu_box, s.error_message, s.alert, s.section_title);
-    return line;
+    return c_format("%d %d %d %d %d %d %d \n", monitor_flag, s.menu_text, s.selected_text, s.menu_box,
+                    s.error_message, s.alert, s.section_title);
 }
 
 bool write_config(int monitor_flag) {
@@ -108,8 +102,10 @@ int read_config() {
         return v[0];
     }
     if (count < kValueCount) {
+        // A file already gone counts as deleted; only a refused deletion is an error.
         std::error_code ec;
-        if (!std::filesystem::remove(config_path(), ec) || ec)
+        std::filesystem::remove(config_path(), ec);
+        if (ec)
             config_failure("Error when trying to delete old Zelpro.cfg", 1);
     }
     // A file that cannot be written anew leaves the program on its defaults

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +12,50 @@
 #include "winkit/screen.h"
 
 namespace {
+
+// Makes a directory refuse new, renamed and deleted entries for everyone:
+// through its permissions for ordinary users, through the immutable flag for
+// the superuser, whom permissions do not stop.
+class LockedDirectory {
+public:
+    explicit LockedDirectory(std::filesystem::path dir) : dir_(std::move(dir)) {
+        if (::geteuid() != 0) {
+            std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        } else {
+            set_immutable(true);
+        }
+    }
+    ~LockedDirectory() {
+        if (::geteuid() != 0) std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        else set_immutable(false);
+    }
+    LockedDirectory(const LockedDirectory&) = delete;
+    LockedDirectory& operator=(const LockedDirectory&) = delete;
+
+    // Whether creating a file in it really fails here.
+    bool holds() const {
+        const std::filesystem::path probe = dir_ / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
+private:
+    void set_immutable(bool on) const {
+        const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+
+    std::filesystem::path dir_;
+};
 
 class ConfigTest : public ScriptedTest {
 protected:
@@ -46,8 +93,6 @@ TEST_F(ConfigTest, DamagedFilesAreRewrittenWithDefaults) {
         "abc def",
         "1 2 3 4 5 6",
         "1 2 3 4 5 6 x",
-        "1 2 3 4 5 99999999999999999999999 7\n",
-        "1 2 3 4 5 6 32768",
         "1 2 3 - 4 5 6 7",
         "\x01\xff\xfe binary",
     };
@@ -76,6 +121,8 @@ TEST_F(ConfigTest, SevenNumbersAreUsedAsTheyStandAndTheFileIsLeftAlone) {
         {"1 14 48 3 12 132 10 \n", 1, {14, 48, 3, 12, 132, 10}},
         {"0\t270\n\n -5   +7 32767 -32768 1", 0, {270, -5, 7, 32767, -32768, 1}},  // no newline at the end
         {"5 1 2 3 4 5 6 trailing words", 5, {1, 2, 3, 4, 5, 6}},
+        // Numbers beyond 16 bits wrap as the PC's int did; the low byte stays.
+        {"1 4294967310 32768 99999999999999999999999 -65533 12 10", 1, {14, -32768, -1, 3, 12, 10}},
     };
     for (const auto& c : cases) {
         write(c.text);
@@ -90,12 +137,14 @@ TEST_F(ConfigTest, SevenNumbersAreUsedAsTheyStandAndTheFileIsLeftAlone) {
 }
 
 TEST_F(ConfigTest, AnyIntegerDrawsWithItsLowByte) {
-    write("1 270 -208 3 12 132 10\n");
+    write("1 270 -208 4294967299 12 132 10\n");
     read();
     put_text(0, 0, colours().menu_text, "A");
     put_text(0, 1, colours().selected_text, "B");
+    put_text(0, 2, colours().menu_box, "C");
     EXPECT_EQ(attr_at(0, 0), 14);
     EXPECT_EQ(attr_at(0, 1), 48);
+    EXPECT_EQ(attr_at(0, 2), 3);
 }
 
 TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
@@ -112,30 +161,62 @@ TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
         << "no temporary file is left behind";
 }
 
-// Permissions do not stop the superuser, so these only run for other users.
-TEST_F(ConfigTest, ADamagedFileThatCannotBeDeletedEndsWithExitCodeOne) {
-    if (::geteuid() == 0) GTEST_SKIP() << "needs a user that directory permissions apply to";
-    write("1 14");
-    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec);
+TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeZero) {
+    // A regular file where the directory should be: no user can read or create
+    // zelpro.cfg beneath it.
+    const std::filesystem::path dir = pc.working_directory();
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "not a directory";
     const RunEnd end = run([] { read_config(); });
-    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_all);
+    std::filesystem::remove(dir);
+    std::filesystem::create_directory(dir);
+    ASSERT_TRUE(end.exit_code.has_value());
+    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(text_at(1, 1, 23), "Can't open Zelpro.cfg ?");
+}
+
+TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeZero) {
+    RunEnd end;
+    {
+        const LockedDirectory locked(pc.working_directory());
+        if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        end = run([] { read_config(); });
+    }
+    ASSERT_TRUE(end.exit_code.has_value());
+    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(text_at(1, 1, 23), "Can't open Zelpro.cfg ?");
+    EXPECT_EQ(attr_at(1, 1), 7);
+    EXPECT_FALSE(std::filesystem::exists(config()));
+}
+
+TEST_F(ConfigTest, ADamagedFileThatCannotBeDeletedEndsWithExitCodeOne) {
+    write("1 14");
+    RunEnd end;
+    {
+        const LockedDirectory locked(pc.working_directory());
+        if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        end = run([] { read_config(); });
+    }
     ASSERT_TRUE(end.exit_code.has_value());
     EXPECT_EQ(*end.exit_code, 1);
     EXPECT_EQ(text_at(1, 1, 42), "Error when trying to delete old Zelpro.cfg");
+    EXPECT_EQ(attr_at(1, 1), 7);
     EXPECT_EQ(bytes(), "1 14");
 }
 
 TEST_F(ConfigTest, AnUnwritableDirectoryWithDefaultsRequestedCarriesOn) {
-    if (::geteuid() == 0) GTEST_SKIP() << "needs a user that directory permissions apply to";
     write("-1 1 2 3 4 5 6\n");
-    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec);
-    const int flag = read();
-    std::filesystem::permissions(pc.working_directory(), std::filesystem::perms::owner_all);
+    int flag = -99;
+    {
+        const LockedDirectory locked(pc.working_directory());
+        if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        flag = read();
+    }
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(colours().menu_text, 14);
     EXPECT_EQ(bytes(), "-1 1 2 3 4 5 6\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pc.working_directory()), {}), 1)
+        << "no temporary file is left behind";
 }
 
 TEST_F(ConfigTest, WriteConfigWritesTheSchemeInUseAndReportsFailure) {

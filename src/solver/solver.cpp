@@ -19,7 +19,8 @@ Solver::Solver(std::string_view subject, TextBlock info, int info_row)
 
 void Solver::begin_pass() const {
     clear_solver_work_area();
-    show_f1_hint(subject_);
+    // F1 does nothing in a solver without an explanation, so nothing offers it.
+    if (!info_.empty()) show_f1_hint(subject_);
 }
 
 void Solver::show_info() const {

@@ -13,7 +13,8 @@ public:
 
     std::string_view subject() const { return subject_; }
 
-    // Start of a pass: clears the work area and shows the F1 hint.
+    // Start of a pass: clears the work area and, when the solver has an
+    // information screen, shows the F1 hint.
     void begin_pass() const;
 
     // The information screen at its row, centred.

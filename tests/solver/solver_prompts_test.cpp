@@ -99,4 +99,13 @@ TEST_F(SolverPromptsTest, VariableMenuKeepsTheChoiceAndLeavesByEscapeOrItsLastIt
     }
 }
 
+TEST_F(SolverPromptsTest, OnlyASolverWithAnExplanationOffersF1) {
+    const Solver plain{"Drag Force", {}, 6};
+    put_text(23, 14, 7, "old notice");
+    plain.begin_pass();
+    EXPECT_EQ(text_at(23, 14, 10), "old notice");
+    solver.begin_pass();
+    EXPECT_EQ(text_at(23, 14, 36), "Press F1 for information on Gravity.");
+}
+
 }  // namespace

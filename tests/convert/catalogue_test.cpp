@@ -90,6 +90,16 @@ TEST_F(CatalogueTest, EveryEntryUnitHasItsOwnFactor) {
     }
 }
 
+// The energy prompt takes the middle dot (0xFA), its result lines the bullet (0xF9).
+TEST_F(CatalogueTest, EnergyLinesTakeTheBullet) {
+    choose(39);
+    pc.type("1\r");
+    ASSERT_TRUE(run_utility().script_ended);
+    EXPECT_EQ(pc.video.at(22, 5 + 8).ch, 0xFA);
+    EXPECT_EQ(pc.video.at(15, 55 + 13).ch, 0xF9) << result_line(15);
+    EXPECT_EQ(pc.video.at(17, 55 + 13).ch, 0xF9) << result_line(17);
+}
+
 TEST_F(CatalogueTest, PatternLinesKeepTheirFormWhateverTheDigitsSetting) {
     program().decimal_digits = 5;
     choose(33);

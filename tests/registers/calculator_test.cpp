@@ -283,6 +283,7 @@ TEST_F(Calculator, ResultsOutOfRangeAreRefused) {
         {"-8 to the power 0.5", "8\rS0.5\r", {F6}, {0.5, -8, 0, 0, 0}},
         {"0 to the power -2", "0\r2\rS", {F6}, {-2, 0, 0, 0, 0}},
         {"a number typed beyond a double", "7\r1e999\r", {}, {7, 0, 0, 0, 0}},
+        {"a register given a number beyond a double", "E1e999\r3", {}, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         reset_program();
@@ -290,6 +291,7 @@ TEST_F(Calculator, ResultsOutOfRangeAreRefused) {
         keys(c.keys);
         ASSERT_TRUE(calculate().script_ended) << c.name;
         EXPECT_EQ(program().calculator.level, c.kept) << c.name;
+        EXPECT_EQ(registers().value, (std::array<double, 9>{})) << c.name;
         EXPECT_EQ(notice(), padded("Result out of range - no execution", 40)) << c.name;
         EXPECT_FALSE(screen_contains("inf") || screen_contains("nan")) << screen();
         EXPECT_EQ(text_at(20, 53, 24), std::string(24, ' ')) << c.name;

@@ -40,10 +40,13 @@ public:
 
     // Called when no byte came until `now`: a sequence still open whose
     // delay is over is settled (a lone Escape becomes 27; a cut-off escape
-    // sequence is dropped).
+    // sequence is dropped; a paste whose end never came is over). feed
+    // does the same first, for bytes that come after the deadline.
     void expire(Time now, std::vector<InputEvent>& out);
 
-    // When expire should be called, while a sequence is open.
+    // When expire should be called, while a sequence is open: one delay
+    // after its last byte, so that a sequence split by a slow line is still
+    // read whole. Settled at the deadline itself, pending until then.
     std::optional<Time> deadline() const;
 
     // Forgets any open sequence (after the terminal was handed away).
@@ -57,19 +60,20 @@ private:
     void escape(unsigned char b, std::vector<InputEvent>& out);
     void csi(unsigned char b, std::vector<InputEvent>& out);
     void ss3(unsigned char b, std::vector<InputEvent>& out);
+    void linux_fn(unsigned char b, std::vector<InputEvent>& out);
     void utf8_continuation(unsigned char b, std::vector<InputEvent>& out);
     void paste(unsigned char b, std::vector<InputEvent>& out);
     void dispatch_csi(char final_byte, std::vector<InputEvent>& out);
     void dispatch_x10_mouse(std::vector<InputEvent>& out);
-    void high_byte_alone(unsigned char b, std::vector<InputEvent>& out);
+    void meta_byte(unsigned char b, std::vector<InputEvent>& out);
     void to_ground() { state_ = State::ground; buffer_.clear(); }
 
     std::chrono::milliseconds delay_;
     bool utf8_;
     State state_ = State::ground;
-    std::string buffer_;  // the open sequence's bytes (after the introducer)
+    std::string buffer_;  // the open sequence's bytes (after the introducer); in a paste, bytes not yet typed
     int utf8_needed_ = 0;
-    Time since_{};
+    Time last_byte_{};
 };
 
 }  // namespace platform

@@ -77,7 +77,10 @@ std::optional<KeyPress> csi_key(std::string_view parameters, char final_byte) {
     }
     if (final_byte >= 'a' && final_byte <= 'd')  // rxvt's shifted arrows
         return extended(*final_key(static_cast<char>(final_byte - 'a' + 'A')), Modifiers{true, false, false});
-    if (const auto key = final_key(final_byte)) return extended(*key, xterm_modifiers(number_at(n, 1)));
+    // "1;mod" before the letter, or the modifier alone (older xterm). Any
+    // other first number is no key: ESC [ row ; col R is a cursor report.
+    if (n.size() > 1 && n[0] > 1) return std::nullopt;
+    if (const auto key = final_key(final_byte)) return extended(*key, xterm_modifiers(n.size() > 1 ? n[1] : n[0]));
     return std::nullopt;
 }
 
@@ -106,7 +109,7 @@ std::optional<MouseReport> sgr_mouse_report(std::string_view parameters, char fi
     const std::vector<int> n = sequence_numbers(parameters.substr(1));
     if (n.size() < 3 || n[1] < 1 || n[2] < 1) return std::nullopt;
     const int b = n[0];
-    if (b & 64) return std::nullopt;  // the wheel: the PC mouse had none
+    if (b & (64 | 128)) return std::nullopt;  // the wheel and extra buttons: the PC mouse had none
     MouseReport r;
     r.col = n[1] - 1;
     r.row = n[2] - 1;
@@ -121,7 +124,7 @@ std::optional<MouseReport> sgr_mouse_report(std::string_view parameters, char fi
 std::optional<MouseReport> x10_mouse_report(unsigned char b, unsigned char x, unsigned char y) {
     if (b < 32 || x < 33 || y < 33) return std::nullopt;
     const int code = b - 32;
-    if (code & 64) return std::nullopt;
+    if (code & (64 | 128)) return std::nullopt;
     MouseReport r;
     r.col = x - 33;
     r.row = y - 33;

@@ -33,6 +33,19 @@ constexpr int kLetterScanCodes[26] = {
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // n..z
 };
 
+struct AltCode {
+    char ch;
+    int second;
+};
+
+// Alt with the other keys of the main block (enhanced keyboard), as a
+// terminal sends them: the unshifted character, or the control code of
+// Backspace, Tab and Enter.
+constexpr AltCode kOtherAltCodes[] = {
+    {'-', 130}, {'=', 131}, {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43},
+    {',', 51},  {'.', 52},  {'/', 53}, {'\b', 14}, {'\x7f', 14}, {'\t', 165}, {'\r', 28}, {'\n', 28},
+};
+
 }  // namespace
 
 Modifiers xterm_modifiers(int parameter) {
@@ -56,8 +69,8 @@ std::optional<int> alt_second_code(char ch) {
     if (ch >= 'A' && ch <= 'Z') return kLetterScanCodes[static_cast<std::size_t>(ch - 'A')];
     if (ch >= '1' && ch <= '9') return 120 + (ch - '1');
     if (ch == '0') return 129;
-    if (ch == '-') return 130;
-    if (ch == '=') return 131;
+    for (const AltCode& a : kOtherAltCodes)
+        if (a.ch == ch) return a.second;
     return std::nullopt;
 }
 

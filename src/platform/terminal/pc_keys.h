@@ -20,8 +20,9 @@ Modifiers xterm_modifiers(int parameter);
 // The second code of a named key with its modifiers.
 int pc_second_code(NamedKey key, Modifiers mods);
 
-// The second code of Alt with a printable character (letters, digits, - and =);
-// none for characters the PC gave no Alt code.
+// The second code of Alt with a character a terminal sends for a key:
+// letters, digits, the punctuation of the main block, Backspace (8 or 127),
+// Tab and Enter; none for characters the PC gave no Alt code.
 std::optional<int> alt_second_code(char ch);
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "shell/stand_in_programs.h"
@@ -61,6 +62,36 @@ TEST_F(UtilityMenuTest, SetDigitsReturnsToItemSixWithTheNewSetting) {
     EXPECT_EQ(program().decimal_digits, 2);
     EXPECT_TRUE(screen_contains("Digits to the right of decimal changed to: 2"));
     EXPECT_TRUE(highlighted(6));
+}
+
+// Print Registers goes to the spooler on PATH; without one the printer is not ready.
+TEST_F(UtilityMenuTest, PrintRegistersThroughTheSpoolerThenBackOnItemThree) {
+    const std::filesystem::path bin = pc.working_directory() / "bin", printed = pc.working_directory() / "printed";
+    stand_in::write_program(bin / "lp", "/bin/cat > '" + printed.string() + "'");
+    registers()[2] = 1500.0;
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* waits_on;
+        bool prints;
+    } cases[] = {{"spooler", bin.string(), "Set printer to top of form - and press any key.", true},
+                 {"none", (pc.working_directory() / "nowhere").string(), "Printer not ready.", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const stand_in::EnvVar path("PATH", c.path);
+        std::filesystem::remove(printed);
+        down(2);
+        pc.type("\r");
+        EXPECT_TRUE(run_utility().script_ended);
+        EXPECT_TRUE(screen_contains(c.waits_on)) << screen();
+
+        down(2);
+        pc.type("\r ");
+        EXPECT_TRUE(run_utility().script_ended);
+        EXPECT_TRUE(highlighted(3));
+        const std::string list = stand_in::file_text(printed);
+        EXPECT_EQ(list.find(" #2 :1.5000e+003") != std::string::npos, c.prints) << list;
+    }
 }
 
 TEST_F(UtilityMenuTest, F1BringsTheMenuBackOnItsFirstItem) {

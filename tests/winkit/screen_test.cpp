@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "support/scripted_test.h"
 #include "winkit/areas.h"
 #include "winkit/message.h"
@@ -61,6 +63,31 @@ TEST_F(ScreenTest, DividedBoxNeedsItsDividerInside) {
     EXPECT_EQ(text_at(0, 0, 20), "WINKIT - Error # 003");
 }
 
+TEST_F(ScreenTest, DividedBoxJoinsInEveryStyle) {
+    struct Case {
+        int style;
+        const char* top;
+        const char* divider;
+    } cases[] = {
+        {1, "╔═══╗", "╠═══╣"}, {2, "┌───┐", "├───┤"}, {3, "╓───╖", "╟───╢"},
+        {4, "╒═══╕", "╞═══╡"}, {5, "╔═══╗", "╠═══╣"}, {0, "╔═══╗", "╠═══╣"},
+    };
+    for (const Case& c : cases) {
+        clear_screen();
+        draw_divided_box(2, 4, 9, 3, 3, c.style, 2);
+        EXPECT_EQ(text_at(2, 4, 5), c.top) << c.style;
+        EXPECT_EQ(text_at(4, 4, 5), c.divider) << c.style;
+        EXPECT_EQ(attr_at(4, 4), 9);
+        EXPECT_EQ(attr_at(4, 8), 9);
+        EXPECT_EQ(text_at(3, 5, 3), "   ") << "the inside is not touched";
+    }
+    clear_screen();
+    draw_divided_box(2, 4, 9, 3, 3, 2, 0);  // no divider: the plain frame
+    EXPECT_EQ(text_at(4, 4, 5), "│   │");
+    const RunEnd end = run([] { draw_divided_box(0, 0, 7, 2, 10, 1, 3); });
+    EXPECT_EQ(end.exit_code, 1);
+}
+
 TEST_F(ScreenTest, CaptionBoxCoversItsCells) {
     show_caption_box(6, 49, 14, 3, "SOLVE FOR FORCE");
     EXPECT_EQ(text_at(6, 49, 20), "╔══════════════════╗");
@@ -104,6 +131,79 @@ TEST_F(ScreenTest, NoticeStaysWithoutWaiting) {
     EXPECT_TRUE(end.returned);
     EXPECT_EQ(text_at(23, 14, 5), "Hello");
     EXPECT_EQ(attr_at(23, 14), 14);
+}
+
+TEST_F(ScreenTest, NoticeClearsItsColumnsAndWaitsWhenAsked) {
+    put_text(23, 0, 7, std::string(80, '#'));
+    pc.type("y");
+    int code = -9;
+    EXPECT_TRUE(run([&] { code = show_notice("Zelpro.cfg updated.", 3, true); }).returned);
+    EXPECT_EQ(code, 'y');
+    EXPECT_EQ(row(23), std::string(14, '#') + "Zelpro.cfg updated." + std::string(46, ' ') + "#");
+    show_notice("", 3, false);
+    EXPECT_EQ(row(23), std::string(14, '#') + std::string(65, ' ') + "#");
+}
+
+TEST_F(ScreenTest, MessageBoxShapeAndItsSaveArea) {
+    pc.heap.take(pc.heap.free_bytes() - 3 * (6 + 6) * 2);  // just room for three rows of n + 6 cells
+    const RunEnd waiting = run([] { message_box(9, 23, 12, 15, "Quit ?"); });
+    EXPECT_TRUE(waiting.script_ended);
+    EXPECT_EQ(text_at(9, 23, 11), "╔═════════╗");
+    EXPECT_EQ(text_at(10, 23, 11), "║ Quit ?  ║");
+    EXPECT_EQ(text_at(11, 23, 11), "╚═════════╝");
+    EXPECT_EQ(attr_at(9, 23), 12);
+    EXPECT_EQ(attr_at(10, 25), 15);
+    EXPECT_FALSE(pc.video.cursor_visible);
+
+    pc.heap.take(1);
+    pc.key(key::enter);
+    const RunEnd end = run([] { message_box(9, 23, 12, 15, "Quit ?"); });
+    EXPECT_EQ(end.exit_code, 1);
+    EXPECT_EQ(text_at(0, 0, 14), "No mem avail. ");
+    EXPECT_FALSE(screen_contains("Quit"));
+}
+
+TEST_F(ScreenTest, InputEventFromKeysAndTheLeftButton) {
+    pc.key('a');
+    pc.extended(key::down);
+    std::vector<int> codes;
+    run([&] { for (;;) codes.push_back(get_input_event()); });
+    EXPECT_EQ(codes, (std::vector<int>{'a', 0, key::down})) << "without a mouse the second code follows as a key";
+
+    pc.mouse.installed = true;
+    detect_mouse();
+    pc.mouse.press(0);  // made before the wait: not counted
+    pc.mouse.release(0);
+    pc.click(5, 5);
+    pc.click_with_right_held(5, 5);
+    pc.extended(key::f1);
+    codes.clear();
+    run([&] {
+        for (int code = -9; code != 0;) codes.push_back(code = get_input_event());
+    });
+    ASSERT_EQ(codes, (std::vector<int>{13, 13, 0}));
+    EXPECT_EQ(getch(), key::f1) << "the second code stays for the caller";
+}
+
+TEST_F(ScreenTest, ClockDrawsOnlyWhenTheMinuteChanges) {
+    struct Case {
+        int hour, minute;
+        const char* shown;
+    } cases[] = {
+        {12, 7, "12:07 PM"}, {0, 7, "12:07 AM"}, {9, 5, "9:05 AM"}, {23, 59, "11:59 PM"}, {11, 0, "11:00 AM"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(format_clock(c.hour, c.minute), c.shown);
+
+    pc.clock = {.hour = 12, .minute = 7};
+    update_clock();
+    EXPECT_EQ(text_at(4, 66, 12), "  12:07 PM  ");
+    EXPECT_EQ(attr_at(4, 68), colours().menu_box);
+    put_text(4, 68, 7, "kept");
+    update_clock();
+    EXPECT_EQ(text_at(4, 68, 4), "kept") << "the same minute redraws nothing";
+    pc.clock = {.hour = 9, .minute = 5};
+    update_clock();
+    EXPECT_EQ(text_at(4, 68, 9), "9:05 AM  ") << "the longer time before it is cleared";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -208,6 +209,50 @@ TEST_F(CompanionsTest, ShellToDosRunsTheUsersShellAndRedrawsTheFrame) {
     EXPECT_EQ(ran(), "shell\n");
     EXPECT_FALSE(screen_contains("Type EXIT"));
     EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
+}
+
+// The shell reads its commands from standard input: an empty one ends it at once.
+class StdinFromNull {
+public:
+    StdinFromNull() : saved_(::dup(0)) {
+        const int null = ::open("/dev/null", O_RDONLY);
+        ::dup2(null, 0);
+        ::close(null);
+    }
+    ~StdinFromNull() {
+        ::dup2(saved_, 0);
+        ::close(saved_);
+    }
+    StdinFromNull(const StdinFromNull&) = delete;
+    StdinFromNull& operator=(const StdinFromNull&) = delete;
+
+private:
+    int saved_;
+};
+
+TEST_F(CompanionsTest, TheCommandInterpreterIsShellElseBinSh) {
+    const StdinFromNull no_commands;
+    stand_in::write_tagged_program(here() / "bin/fake-shell", "shell");
+    fs::create_directories(here() / "a-directory");
+    const EnvVar path_var("PATH", (here() / "bin").string());
+    struct Case {
+        const char* what;
+        std::optional<std::string> shell;
+        StartResult expected;
+        const char* tag;
+    } cases[] = {
+        {"unset", std::nullopt, StartResult::ran, ""},
+        {"empty", "", StartResult::ran, ""},
+        {"a bare name, found on PATH", "fake-shell", StartResult::ran, "shell\n"},
+        {"missing", (here() / "no-such-shell").string(), StartResult::not_found, ""},
+        {"a directory", (here() / "a-directory").string(), StartResult::not_found, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(here() / "ran");
+        const EnvVar shell_var("SHELL", c.shell);
+        EXPECT_EQ(platform::run_command_interpreter(), c.expected) << c.what;
+        EXPECT_EQ(ran(), c.tag) << c.what;
+    }
 }
 
 TEST_F(CompanionsTest, ShellThatCannotStartSaysNotEnoughMemory) {

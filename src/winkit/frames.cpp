@@ -9,6 +9,7 @@ namespace {
 // The maker's notices that follow the title; the layout counts on these lengths.
 constexpr std::string_view kMainNotice = " Copyright (c) 1992 Solvarium Software Co.";  // 42
 constexpr std::string_view kTopicNotice = " (c) 1992 Solvarium Software Co.";            // 32
+static_assert(kMainNotice.size() == 42 && kTopicNotice.size() == 32, "the title lines are laid out for these lengths");
 
 constexpr unsigned char kSolidBlock = 219;
 constexpr unsigned char kSquare = 254;

@@ -54,6 +54,9 @@ TEST_F(EntryTest, EditNumberCases) {
         {"-\r", entry::taken, 0.0, "-"},
         {"1E\r", entry::taken, 1.0, "1E"},
         {"7x+ ,\r", entry::taken, 7.0, "7"},
+        {"1e.5\r", entry::taken, 1.0, "1e.5"},  // a point after the exponent letter is typed, atof stops at it
+        {"-.5\r", entry::taken, -0.5, "-.5"},
+        {"5-<-\r", entry::taken, 0.0, "-"},     // the refused minus was never kept: Left erases the 5
         {"42;\r", entry::taken, 42.0, "42"},
         {"42!", entry::f1, 42.0, "42"},
         {"12^", entry::taken, 12.0, "12"},

@@ -236,6 +236,13 @@ TEST_F(MenuTest, ClockTicksWhileTheMenuWaits) {
     pc.key(key::enter);
     EXPECT_EQ(choose(main_menu()), 1);
     EXPECT_EQ(text_at(4, 68, 7), "3:07 PM");
+
+    MenuRequest quiet = main_menu();
+    quiet.clock = false;
+    pc.set_clock({.hour = 16, .minute = 8});
+    pc.key(key::enter);
+    EXPECT_EQ(choose(quiet), 1);
+    EXPECT_EQ(text_at(4, 68, 7), "3:07 PM") << "no tick without the clock";
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ EOF
     cat >"$E2E_CTL/run.sh" <<'EOF'
 ctl=$1; work=$2; prompt=$3; shift 3
 cd "$work" || exit 1
+# Like the user's interactive shell, outlive a Ctrl+C meant for the program;
+# a trap (not an ignore) leaves the program the signal's default.
+trap : INT QUIT
 stty -g >"$ctl/stty.before"
 sh -c 'echo $$ >"$0"; exec "$@"' "$ctl/pid" "$@"
 code=$?

@@ -1,0 +1,64 @@
+#!/bin/bash
+# The ways out besides the quit question, and resizing: SIGTERM and Ctrl+C
+# give the terminal back as it was; a pane smaller than 80x25 shows the
+# enlarge message, and 80x25 again repaints the main menu.
+. "$(dirname "$0")/lib.sh"
+
+terminal_given_back() {  # how: what ended the program
+    local how=$1
+    expect_equal "after $how: alternate screen, mouse reporting, cursor shown" \
+        "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}')" "0 0 0 1"
+    cmp -s "$E2E_CTL/stty.before" "$E2E_CTL/stty.after" ||
+        fail "after $how the terminal settings changed: $(cat "$E2E_CTL/stty.before") -> $(cat "$E2E_CTL/stty.after")"
+}
+
+restart() {
+    e2e_tmux kill-server >/dev/null 2>&1
+    e2e_start_at_main_menu "$@"
+}
+
+step "SIGTERM at the main menu ends the program with the terminal restored"
+e2e_start_at_main_menu
+alternate=$(pane_format '#{alternate_on}')
+kill -TERM "$(program_pid)"
+code=$(wait_exit)
+expect_equal "exit code after SIGTERM" "$code" 143
+terminal_given_back SIGTERM
+if [ "$alternate" = 1 ]; then
+    expect_absent " SOLVa ∙MAIN MENU∙ RIUm "
+fi
+
+step "SIGHUP as well"
+restart
+kill -HUP "$(program_pid)"
+code=$(wait_exit)
+expect_equal "exit code after SIGHUP" "$code" 129
+terminal_given_back SIGHUP
+
+step "Ctrl+C ends the program at once with the terminal restored"
+restart
+keys C-c
+code=$(wait_exit)
+expect_equal "exit code after Ctrl+C" "$code" 130
+terminal_given_back Ctrl+C
+
+step "a pane of 70x20 asks for at least 80x25; 80x25 repaints the menu"
+restart
+e2e_tmux resize-window -t e2e -x 70 -y 20 || fail "tmux resize-window"
+wait_for "at least 80x25 - please enlarge"
+expect_absent " SOLVa ∙MAIN MENU∙ RIUm "
+keys Down
+e2e_tmux resize-window -t e2e -x 80 -y 25 || fail "tmux resize-window"
+wait_for_main_menu
+expect_text_at 0 0 "█■■■"
+expect_text_at 24 76 "■■■█"
+
+step "a larger pane shows the screen at its top-left corner"
+e2e_tmux resize-window -t e2e -x 100 -y 30 || fail "tmux resize-window"
+wait_for_main_menu
+expect_text_at 0 0 "█■■■"
+expect_text_at 24 76 "■■■█"
+e2e_tmux resize-window -t e2e -x 80 -y 25 || fail "tmux resize-window"
+wait_for_main_menu
+quit_from_main_menu
+echo "ok"

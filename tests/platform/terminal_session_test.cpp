@@ -1,0 +1,307 @@
+// The terminal backend in a pseudo-terminal: what the user's terminal is
+// left in when the program ends in each way, and the few rules we read from
+// the environment.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/terminal/terminal_machine.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_traits.h"
+#include "platform/terminal/terminfo.h"
+
+namespace {
+using namespace platform;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kModesOn = "\x1b[?1049h";
+constexpr std::string_view kModesOff = "\x1b[?1049l";
+
+// A child process on its own pseudo-terminal, which is its /dev/tty.
+class PtyChild {
+public:
+    explicit PtyChild(const std::function<int()>& body) {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ == 0) ::_exit(body());
+    }
+    ~PtyChild() {
+        if (pid_ > 0 && !reaped_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+    }
+    PtyChild(const PtyChild&) = delete;
+    PtyChild& operator=(const PtyChild&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+
+    // Reads what the child wrote until `text` has come, or a few seconds passed.
+    bool read_until(std::string_view text) {
+        const auto give_up = std::chrono::steady_clock::now() + 5s;
+        while (output_.find(text) == std::string::npos) {
+            if (!read_some(give_up)) return false;
+        }
+        return true;
+    }
+
+    void send(std::string_view bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+
+    // The wait status, after reading everything the child wrote.
+    int wait() {
+        const auto give_up = std::chrono::steady_clock::now() + 5s;
+        while (read_some(give_up)) {
+        }
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        return status;
+    }
+
+    termios modes() const {
+        termios t{};
+        ::tcgetattr(master_, &t);
+        return t;
+    }
+    const std::string& output() const { return output_; }
+
+private:
+    bool read_some(std::chrono::steady_clock::time_point give_up) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
+        if (left <= 0ms) return false;
+        pollfd p{master_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;  // the child's side is closed
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int master_ = -1;
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    std::string output_;
+};
+
+bool cooked(const termios& t) { return (t.c_lflag & ICANON) && (t.c_lflag & ECHO) && (t.c_oflag & OPOST); }
+
+// The child holds the session, says so, and waits to be ended.
+int hold_session() {
+    TerminalSession session;
+    session.write_all("READY");
+    for (;;) ::pause();
+}
+
+TEST(TerminalSession, SetsRawModeAndUndoesEveryModeWhenItEnds) {
+    PtyChild child([] {
+        TerminalSession session;
+        termios t{};
+        ::tcgetattr(session.tty(), &t);
+        const bool raw = !(t.c_lflag & (ICANON | ECHO)) && (t.c_lflag & ISIG) && !(t.c_oflag & OPOST);
+        session.write_all(raw ? "RAW" : "NOT-RAW");
+        return 0;
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string& out = child.output();
+    EXPECT_NE(out.find("RAW"), std::string::npos);
+    EXPECT_EQ(out.find("NOT-RAW"), std::string::npos);
+    ASSERT_NE(out.find(kModesOn), std::string::npos);
+    EXPECT_GT(out.rfind(kModesOff), out.find(kModesOn));
+    EXPECT_NE(out.find("\x1b[?1000l"), std::string::npos);
+    EXPECT_TRUE(cooked(child.modes()));
+}
+
+// Ending and crash signals alike: the terminal comes back and the child
+// still dies of the signal, so whoever started it sees the true reason.
+TEST(TerminalSession, RestoresTheTerminalAndKeepsTheSignalAsExitStatus) {
+    for (const int sig : {SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(::strsignal(sig));
+        PtyChild child(hold_session);
+        ASSERT_TRUE(child.read_until("READY"));
+        ASSERT_EQ(::kill(child.pid(), sig), 0);
+        const int status = child.wait();
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), sig);
+        EXPECT_GT(child.output().rfind(kModesOff), child.output().find(kModesOn));
+        EXPECT_TRUE(cooked(child.modes()));
+    }
+}
+
+// Ctrl+C ends the program at once; Ctrl+B and Ctrl+\ are keys like any other.
+TEST(TerminalSession, CtrlCEndsAtOnceWhileOtherControlKeysArriveAsBytes) {
+    PtyChild child([]() -> int {
+        TerminalSession session;
+        session.write_all("READY");
+        std::string got;
+        while (got.size() < 2) {
+            pollfd p{session.tty(), POLLIN, 0};
+            ::poll(&p, 1, 5000);
+            got += session.read_input();
+        }
+        session.write_all(got == "\x02\x1c" ? "KEYS-OK" : "KEYS-WRONG");
+        for (;;) ::pause();
+    });
+    ASSERT_TRUE(child.read_until("READY"));
+    child.send("\x02\x1c");
+    ASSERT_TRUE(child.read_until("KEYS-"));
+    child.send("\x03");
+    const int status = child.wait();
+    EXPECT_NE(child.output().find("KEYS-OK"), std::string::npos);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(cooked(child.modes()));
+}
+
+// The whole backend: the screen is drawn before the wait, a key comes back
+// in the PC's two codes, and the exit screen lands on the normal screen
+// with the cursor where the program left it.
+TEST(TerminalMachine, DrawsBeforeWaitingDecodesKeysAndLeavesTheExitScreen) {
+    PtyChild child([] {
+        auto pc = make_terminal_machine();
+        const std::string word = "HELLO";
+        for (std::size_t i = 0; i < word.size(); ++i) pc->video.at(3, 10 + int(i)).ch = std::uint8_t(word[i]);
+        pc->wait_for_input(std::chrono::steady_clock::now() + 5s);
+        const int first = pc->key_waiting() ? pc->read_key() : -1;
+        const int second = pc->key_waiting() ? pc->read_key() : -1;
+        pc->video.clear();
+        const std::string exit_line = "BYE";
+        for (std::size_t i = 0; i < exit_line.size(); ++i) pc->video.at(0, int(i)).ch = std::uint8_t(exit_line[i]);
+        pc->video.cursor_row = 7;
+        pc->video.cursor_col = 0;
+        pc->finish();
+        return first == 0 && second == 80 ? 0 : 1;
+    });
+    ASSERT_TRUE(child.read_until("HELLO"));
+    child.send("\x1b[B");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Down arrow read as 0, 80";
+    const std::string& out = child.output();
+    const std::size_t normal = out.rfind(kModesOff);
+    ASSERT_NE(normal, std::string::npos);
+    const std::string after = out.substr(normal);
+    EXPECT_NE(after.find("\x1b[H\x1b[2J"), std::string::npos);
+    EXPECT_NE(after.find("BYE"), std::string::npos);
+    EXPECT_NE(after.find("\x1b[8H"), std::string::npos) << "cursor on row 7, column 0";
+    EXPECT_TRUE(cooked(child.modes()));
+}
+
+struct DepthCase {
+    const char* term;
+    const char* colour_term;
+    std::optional<int> terminfo_colours;
+    ColourDepth expected;
+};
+
+TEST(TerminalTraits, ColourDepthFromTheTerminalsClaims) {
+    const DepthCase cases[] = {
+        {"", "", std::nullopt, ColourDepth::monochrome},
+        {"dumb", "", std::nullopt, ColourDepth::monochrome},
+        {"vt100", "", 0, ColourDepth::monochrome},
+        {"vt100", "", std::nullopt, ColourDepth::monochrome},
+        {"xterm-256color", "", 256, ColourDepth::xterm256},
+        {"xterm", "truecolor", 8, ColourDepth::xterm256},
+        {"screen", "24bit", 8, ColourDepth::xterm256},
+        {"linux", "", 8, ColourDepth::eight},
+        {"xterm", "", 8, ColourDepth::sixteen},
+        {"screen", "", 8, ColourDepth::sixteen},
+        {"tmux-direct", "", 16777216, ColourDepth::xterm256},
+        {"xterm-16color", "", 16, ColourDepth::sixteen},
+        {"someterm", "", std::nullopt, ColourDepth::sixteen},
+        {"ansi-mono", "", 0, ColourDepth::monochrome},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " / " + c.colour_term);
+        TerminalEnvironment env;
+        env.term = c.term;
+        env.colour_term = c.colour_term;
+        env.terminfo_colours = c.terminfo_colours;
+        EXPECT_EQ(colour_depth(env), c.expected);
+    }
+}
+
+TEST(TerminalTraits, LocaleEscapeDelayAndSizeNotice) {
+    EXPECT_TRUE(utf8_locale("en_GB.UTF-8"));
+    EXPECT_TRUE(utf8_locale("C.utf8"));
+    EXPECT_FALSE(utf8_locale("C"));
+    EXPECT_FALSE(utf8_locale("de_DE.ISO-8859-1"));
+
+    EXPECT_EQ(escape_delay(""), 25ms);
+    EXPECT_EQ(escape_delay("10"), 10ms);
+    EXPECT_EQ(escape_delay("0"), 0ms);
+    EXPECT_EQ(escape_delay("-5"), 25ms);
+    EXPECT_EQ(escape_delay("12x"), 25ms);
+    EXPECT_EQ(escape_delay("99999999999"), 25ms);
+    EXPECT_EQ(escape_delay("5000"), 1000ms);
+
+    EXPECT_EQ(size_notice(80), "Solvarium needs a terminal of at least 80x25 - please enlarge this window");
+    for (int width : {79, 40, 10, 3, 1, 0}) {
+        const std::string notice = size_notice(width);
+        EXPECT_LE(notice.size(), std::size_t(width));
+        EXPECT_FALSE(notice.empty() && width > 0);
+    }
+}
+
+// A compiled description: header, names, booleans, then the numbers, of
+// which "colors" is the fourteenth.
+std::string description(int magic, int number_width, std::string_view names, int booleans, int colours,
+                        int numbers = 15) {
+    std::string d;
+    const auto put = [&](long value, int width) {
+        for (int i = 0; i < width; ++i) d += char((value >> (8 * i)) & 0xFF);
+    };
+    for (long v : {long(magic), long(names.size()), long(booleans), long(numbers), 0L, 0L}) put(v, 2);
+    d += names;
+    d.append(std::size_t(booleans), '\1');
+    if (d.size() % 2) d += '\0';
+    for (int i = 0; i < numbers; ++i) put(i == 13 ? colours : -1, number_width);
+    return d;
+}
+
+TEST(Terminfo, ReadsTheColoursFigureOfBothNumberFormats) {
+    EXPECT_EQ(parse_terminfo_colours(description(0432, 2, std::string("xterm|X\0", 8), 3, 8)), 8);
+    EXPECT_EQ(parse_terminfo_colours(description(0432, 2, std::string("xt\0", 3), 4, 256)), 256);
+    EXPECT_EQ(parse_terminfo_colours(description(01036, 4, std::string("direct\0", 7), 2, 16777216)), 16777216);
+    EXPECT_EQ(parse_terminfo_colours(description(0432, 2, std::string("vt100\0", 6), 2, -1)), 0);
+    EXPECT_EQ(parse_terminfo_colours(description(0432, 2, std::string("short\0", 6), 2, 8, 5)), 0);
+    EXPECT_EQ(parse_terminfo_colours("not a description"), std::nullopt);
+    std::string cut = description(0432, 2, std::string("cut\0", 4), 2, 8);
+    cut.resize(cut.size() - 6);
+    EXPECT_EQ(parse_terminfo_colours(cut), std::nullopt);
+}
+
+TEST(Terminfo, LooksTheTypeUpInTheUsersDirectoryAndRefusesPaths) {
+    const auto dir = std::filesystem::temp_directory_path() / ("solvarium-terminfo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "m");
+    std::ofstream(dir / "m" / "mytype", std::ios::binary) << description(0432, 2, std::string("mytype\0", 7), 1, 88);
+    ::setenv("TERMINFO", dir.c_str(), 1);
+    EXPECT_EQ(terminfo_colours("mytype"), 88);
+    EXPECT_EQ(terminfo_colours("../m/mytype"), std::nullopt);
+    EXPECT_EQ(terminfo_colours("no-such-terminal-type"), std::nullopt);
+    ::unsetenv("TERMINFO");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

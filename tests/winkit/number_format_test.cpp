@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "common/number_format.h"
@@ -18,9 +19,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class NumberFormatTest : public ScriptedTest {
 protected:
+    NumberFormatTest() {
+        if (const char* path = std::getenv("LOCPATH")) old_locpath_ = path;
+    }
     ~NumberFormatTest() override {
         std::setlocale(LC_NUMERIC, "C");
-        ::unsetenv("LOCPATH");
+        if (old_locpath_) ::setenv("LOCPATH", old_locpath_->c_str(), 1);
+        else ::unsetenv("LOCPATH");
     }
 
     // Switches LC_NUMERIC to a locale whose decimal separator is a comma: an
@@ -41,6 +46,8 @@ protected:
     }
 
 private:
+    std::optional<std::string> old_locpath_;
+
     static bool take(const char* name) {
         if (!std::setlocale(LC_NUMERIC, name)) return false;
         if (std::string(std::localeconv()->decimal_point) == ",") return true;

@@ -92,6 +92,7 @@ protected:
 private:
     void repaint_all() {
         shown_.reset();
+        state_ = TerminalState{};  // the terminal was someone else's: nothing about it is known
         notice_shown_ = false;
         size_ = session_.size();
     }

@@ -1,7 +1,6 @@
 #include "winkit/input.h"
 
-#include <cstdio>
-
+#include "common/number_format.h"
 #include "common/program_values.h"
 #include "platform/machine.h"
 #include "winkit/screen.h"
@@ -37,12 +36,10 @@ int get_input_event() {
 }
 
 std::string format_clock(int hour, int minute) {
-    char text[32];
     const char* half = hour < 12 ? "AM" : "PM";
     int h = hour < 12 ? hour : hour - 12;
     if (h == 0) h = 12;
-    std::snprintf(text, sizeof text, "%d:%.2d %s", h, minute, half);
-    return text;
+    return c_format("%d:%.2d %s", h, minute, half);
 }
 
 void update_clock() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/number_format.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -113,7 +114,7 @@ void kit_error(int number) {
     clear_screen();
     put_text(0, 0, 15, "WINKIT - Error #");
     const auto& v = video();
-    put_text(v.cursor_row, v.cursor_col, 15, "00" + std::to_string(number));
+    put_text(v.cursor_row, v.cursor_col, 15, c_format("00%d", number));
     end_program(1);
 }
 

@@ -18,6 +18,10 @@ namespace {
 // after the last one; each switch is undone in the reverse order.
 constexpr std::string_view kModesOn =
     "\x1b[?1049h"   // alternate screen
+    // What a companion program may have left behind: a scroll region and
+    // origin mode move every cursor address, another character set or
+    // insert mode garble the text, other mouse modes flood us with reports.
+    "\x1b[r\x1b[?6l\x1b(B\x1b[4l\x1b[?1003l\x1b[?1005l\x1b[?1015l\x1b[0m"
     "\x1b[?7l"      // no automatic wrap: the bottom-right cell never scrolls
     "\x1b[?1006h"   // SGR mouse reports
     "\x1b[?1000h"   // button presses and releases
@@ -216,7 +220,15 @@ void TerminalSession::stop_mouse_and_drain() {
 
 void TerminalSession::suspend() {
     leave();
-    ::kill(::getpid(), SIGSTOP);
+    // Stopped the way the key would stop any program: a shell without job
+    // control (an orphaned process group) could never wake us, and there
+    // the system drops this signal instead of stopping us for ever.
+    struct sigaction stop {}, ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(SIGTSTP, &stop, &ours);
+    ::raise(SIGTSTP);
+    ::sigaction(SIGTSTP, &ours, nullptr);
     enter();
 }
 

@@ -46,10 +46,26 @@ void add(std::string& params, int code) {
     params += std::to_string(code);
 }
 
+// A 256-colour terminal's own first 16 colours have the right hue for every
+// PC colour but brown, which themes show as a dark yellow: brown alone takes
+// a palette entry, the rest keep the short codes (and the user's theme).
+constexpr int kBrown = 6;
+
+void add_palette_entry(std::string& p, int base, int pc_colour) {
+    add(p, base);
+    add(p, 5);
+    add(p, xterm256_colour(pc_colour));
+}
+
 void add_foreground(std::string& p, int fg, ColourDepth depth) {
     const int a = ansi_colour(fg);
     switch (depth) {
-        case ColourDepth::xterm256: p += (p.empty() ? "" : ";") + std::string("38;5;") + std::to_string(xterm256_colour(fg)); break;
+        case ColourDepth::xterm256:
+            if (fg == kBrown) {
+                add_palette_entry(p, 38, fg);
+                break;
+            }
+            [[fallthrough]];
         case ColourDepth::sixteen: add(p, a < 8 ? 30 + a : 90 + a - 8); break;
         case ColourDepth::eight: add(p, 30 + (a & 7)); break;
         case ColourDepth::monochrome: break;
@@ -57,8 +73,9 @@ void add_foreground(std::string& p, int fg, ColourDepth depth) {
 }
 
 void add_background(std::string& p, int bg, ColourDepth depth) {
-    if (depth == ColourDepth::xterm256) p += (p.empty() ? "" : ";") + std::string("48;5;") + std::to_string(xterm256_colour(bg));
-    else if (depth != ColourDepth::monochrome) add(p, 40 + ansi_colour(bg));
+    if (depth == ColourDepth::monochrome) return;
+    if (depth == ColourDepth::xterm256 && bg == kBrown) add_palette_entry(p, 48, bg);
+    else add(p, 40 + ansi_colour(bg));
 }
 
 bool bold(Look l, ColourDepth depth) {

@@ -12,7 +12,7 @@ enum class ColourDepth {
     monochrome,  // plain, bold and reverse
     eight,       // SGR 30-37/40-47; bright foregrounds become bold
     sixteen,     // SGR 30-37/90-97 and 40-47
-    xterm256,    // the xterm-256 colours nearest the VGA palette
+    xterm256,    // as sixteen, but brown is the xterm-256 colour nearest VGA brown
 };
 
 // The ANSI colour number (0-7, +8 bright) of a PC colour number.

@@ -10,6 +10,7 @@ namespace {
 
 // ASCII stand-ins for bytes 0x00-0x1F and 0x80-0xFF; 0x7F (a house) is '^'.
 constexpr std::string_view kLowAscii = " @@*****#o0**!!*><|!PS-|^v><L-^v";
+static_assert(kLowAscii.size() == 0x20);
 constexpr std::string_view kHighAscii =
     "CueaaaaceeeiiiAA"   // 0x80
     "EaAooouuyOUcLYPf"   // 0x90
@@ -19,18 +20,19 @@ constexpr std::string_view kHighAscii =
     "+++++++++++#####"   // 0xD0 blocks
     "aBGpSsutFTOd8fen"   // 0xE0 Greek and maths
     "=+><()/~o..vn2# ";  // 0xF0
+static_assert(kHighAscii.size() == 0x80);
+
+char ascii_form(std::size_t b) {
+    if (b < 0x20) return kLowAscii[b];
+    if (b == 0x7F) return '^';
+    if (b >= 0x80) return kHighAscii[b - 0x80];
+    return static_cast<char>(b);
+}
 
 std::array<std::string, 256> make_table(bool utf8) {
     std::array<std::string, 256> t;
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<unsigned char>(b);
-        std::string& s = t[static_cast<std::size_t>(b)];
-        if (utf8) s = cp437_to_utf8(byte);
-        else if (b < 0x20) s = std::string(1, kLowAscii[static_cast<std::size_t>(b)]);
-        else if (b == 0x7F) s = "^";
-        else if (b >= 0x80) s = std::string(1, kHighAscii[static_cast<std::size_t>(b - 0x80)]);
-        else s = std::string(1, static_cast<char>(b));
-    }
+    for (std::size_t b = 0; b < t.size(); ++b)
+        t[b] = utf8 ? cp437_to_utf8(static_cast<unsigned char>(b)) : std::string(1, ascii_form(b));
     return t;
 }
 

@@ -1,0 +1,47 @@
+#!/bin/bash
+# A companion program that leaves the terminal in a strange state (raw mode,
+# the normal screen, colours, another character set, a scroll region with
+# origin mode, insert mode, more mouse modes): the main menu comes back
+# whole, keys and the mouse work, and the user's terminal settings come back
+# at the end.
+. "$(dirname "$0")/lib.sh"
+
+cat >"$E2E_WORK/formlist.exe" <<'EOF'
+#!/bin/sh
+stty raw -echo
+printf '\033[?1049l\033[44;33m\033(0\033[5;10r\033[?6h\033[4h\033[?1003h\033[?1005h\033[2J'
+printf 'COMPANION SCREEN'
+echo ran >companion.ran
+EOF
+chmod +x "$E2E_WORK/formlist.exe"
+
+e2e_start_at_main_menu
+modes_in_menu=$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')
+
+step "Formula-Constant List (item 5) starts formlist.exe from the working directory"
+keys Down Right Enter
+wait_until "the companion to have run" test -s "$E2E_WORK/companion.ran"
+
+step "the main menu comes back whole, on item 5"
+wait_for_main_menu
+wait_until "the highlight on item 5" main_menu_highlight_on 5 1
+expect_absent "COMPANION SCREEN"
+expect_text_at 0 0 "█■■■"
+expect_text_at 24 76 "■■■█"
+expect_text_at 1 11 "≡ Solvarium V5.0 ≡"
+expect_equal "modes after the companion" \
+    "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')" "$modes_in_menu"
+
+step "keys work: Down moves the highlight to item 8"
+keys Down
+wait_until "the highlight on item 8" main_menu_highlight_on 8 1
+
+step "the mouse works: a click on Exit Program asks the quit question"
+click_cell "$(main_menu_item_row 20)" "$(main_menu_item_col 20)"
+wait_for "Do you really want to quit ?"
+keys y
+code=$(wait_exit)
+expect_equal "exit code" "$code" 0
+cmp -s "$E2E_CTL/stty.before" "$E2E_CTL/stty.after" ||
+    fail "the terminal settings were not given back: $(cat "$E2E_CTL/stty.after"), before: $(cat "$E2E_CTL/stty.before")"
+echo "ok"

@@ -57,6 +57,10 @@ step() { echo "  - $*"; }
 # to its environment. The pane records the terminal modes before and after,
 # the program's process id and its exit code, then prints $E2E_PROMPT where
 # the cursor was left, standing in for the shell's prompt, and stays open.
+# As in a user's shell, the program runs as a foreground job of its own: a
+# Ctrl+Z stops only the program; the pane then prints $E2E_STOPPED and waits
+# for resume_program to bring the job back with fg.
+E2E_STOPPED='e2e-stopped$ '
 e2e_start() {
     cat >"$E2E_CTL/tmux.conf" <<'EOF'
 set -g status off
@@ -65,27 +69,40 @@ set -g default-size 80x25
 set -g history-limit 50
 EOF
     cat >"$E2E_CTL/run.sh" <<'EOF'
-ctl=$1; work=$2; prompt=$3; shift 3
+ctl=$1; work=$2; prompt=$3; stopped=$4; shift 4
 cd "$work" || exit 1
-# Like the user's interactive shell, outlive a Ctrl+C meant for the program;
-# a trap (not an ignore) leaves the program the signal's default.
 trap : INT QUIT
 stty -g >"$ctl/stty.before"
+set -m
 sh -c 'echo $$ >"$0"; exec "$@"' "$ctl/pid" "$@"
 code=$?
+while [ "$code" = 147 ] || [ "$code" = 148 ]; do  # stopped by SIGSTOP or SIGTSTP
+    stty -g >"$ctl/stty.stopped"
+    printf '%s' "$stopped"
+    : >"$ctl/stopped"
+    read -r _ <"$ctl/resume"
+    rm -f "$ctl/stopped"
+    fg >/dev/null
+    code=$?
+done
 stty -g >"$ctl/stty.after"
 echo "$code" >"$ctl/exit.tmp" && mv "$ctl/exit.tmp" "$ctl/exit"
 printf '%s' "$prompt"
 # Keep the pane alive, so that its screen stays as the program left it.
 exec cat >/dev/null
 EOF
-    rm -f "$E2E_CTL/exit" "$E2E_CTL/pid"
+    rm -f "$E2E_CTL/exit" "$E2E_CTL/pid" "$E2E_CTL/stopped" "$E2E_CTL/resume"
+    mkfifo "$E2E_CTL/resume" || fail "mkfifo"
     LANG=C.UTF-8 LC_ALL=C.UTF-8 e2e_tmux new-session -d -s e2e -x 80 -y 25 \
-        sh "$E2E_CTL/run.sh" "$E2E_CTL" "$E2E_WORK" "$E2E_PROMPT" \
+        bash "$E2E_CTL/run.sh" "$E2E_CTL" "$E2E_WORK" "$E2E_PROMPT" "$E2E_STOPPED" \
         env -u ESCDELAY -u COLUMNS -u LINES TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         HOME="$E2E_WORK" SHELL=/bin/sh PS1='e2e-sh$ ' "$@" "$E2E_BIN" \
         || fail "tmux could not start the program"
 }
+
+program_stopped() { [ -e "$E2E_CTL/stopped" ]; }
+wait_stopped() { wait_until "the program to stop" program_stopped; }
+resume_program() { echo >"$E2E_CTL/resume"; }
 
 # The start-up notice (no font files in the working directory) waits for a
 # key; after it the main menu is drawn.

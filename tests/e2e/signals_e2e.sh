@@ -42,6 +42,25 @@ code=$(wait_exit)
 expect_equal "exit code after Ctrl+C" "$code" 130
 terminal_given_back Ctrl+C
 
+step "Ctrl+Z gives the terminal back to the shell; fg brings the whole menu back"
+restart
+modes_in_menu=$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')
+keys C-z
+wait_stopped
+wait_for "$E2E_STOPPED"
+expect_equal "while stopped: alternate screen, mouse reporting, cursor shown" \
+    "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}')" "0 0 0 1"
+cmp -s "$E2E_CTL/stty.before" "$E2E_CTL/stty.stopped" ||
+    fail "while stopped the terminal settings differ: $(cat "$E2E_CTL/stty.stopped")"
+resume_program
+wait_for_main_menu
+expect_equal "modes after fg" "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')" "$modes_in_menu"
+expect_text_at 0 0 "█■■■"
+expect_text_at 24 76 "■■■█"
+keys Down
+wait_until "the highlight on item 4" main_menu_highlight_on 4 1
+quit_from_main_menu
+
 step "a pane of 70x20 asks for at least 80x25; 80x25 repaints the menu"
 restart
 e2e_tmux resize-window -t e2e -x 70 -y 20 || fail "tmux resize-window"

@@ -20,18 +20,18 @@ struct ResultFormats {
 };
 
 constexpr std::array<ResultFormats, 6> kFormats{{
-    {7, "%s %1.7lf%s", "%s %.7e%s"},
-    {6, "%s %1.6lf%s", "%s %.6e%s"},
-    {5, "%s %1.5lf%s", "%s %.5e%s"},
-    {4, "%s %1.4lf%s", "%s %.4e%s"},
-    {3, "%s %1.3lf%s", "%s %.3e%s"},
-    {2, "%s %1.2lf%s", "%s %.2e%s"},
+    {7, "%1.7lf", "%.7e"},
+    {6, "%1.6lf", "%.6e"},
+    {5, "%1.5lf", "%.5e"},
+    {4, "%1.4lf", "%.4e"},
+    {3, "%1.3lf", "%.3e"},
+    {2, "%1.2lf", "%.2e"},
 }};
 // Any other setting (what leaving the digits menu gives) writes six decimals.
-constexpr const char* kPlainFormat = "%s %lf%s";
+constexpr const char* kPlainFormat = "%lf";
 // The plain form of a huge value runs to hundreds of digits; cutting it would
 // show a wrong number, so such a value is written in exponent form instead.
-constexpr const char* kLongValueFormat = "%s %e%s";
+constexpr const char* kLongValueFormat = "%e";
 
 bool fixed_range(double x) { return (x > -1000.0 && x < -0.01) || (x > 0.01 && x < 1000.0); }
 
@@ -49,14 +49,19 @@ std::string bounded(const std::string& text, int max_cells) {
     return platform::cp437_string_to_utf8(cells);
 }
 
+// "label number unit" in at most max_cells. Only the unit or the label may be
+// cut: a number cut short would read as another number, so when even the
+// exponent form does not fit behind the label, the number is left out.
 std::string result_text_within(std::string_view label, double value, std::string_view unit, int max_cells) {
-    const std::string l(label), u(unit);
-    std::string line = c_format(format_for(decimal_digits(1), value), l.c_str(), value, u.c_str());
-    if (platform::text_width(line) > max_cells) {
-        std::string shorter = c_format(kLongValueFormat, l.c_str(), value, u.c_str());
-        if (platform::text_width(shorter) < platform::text_width(line)) line = std::move(shorter);
+    const std::string head = std::string(label) + " ";
+    std::string number = c_format(format_for(decimal_digits(1), value), value);
+    const int room = max_cells - platform::text_width(head);
+    if (platform::text_width(number) + platform::text_width(unit) > room) {
+        std::string shorter = c_format(kLongValueFormat, value);
+        if (shorter.size() < number.size()) number = std::move(shorter);
     }
-    return bounded(line, max_cells);
+    if (platform::text_width(number) > room) return bounded(head, max_cells);
+    return bounded(head + number + std::string(unit), max_cells);
 }
 
 int cells_to_screen_edge(int col) { return std::min(kLineBufferLength, 80 - std::max(col, 0)); }

@@ -62,8 +62,11 @@ TEST_F(ResultLineTest, LongLinesStayInsideTheBufferAndTheScreen) {
     decimal_digits(3);
     put_text(12, 0, 7, std::string(80, '.'));
     put_text(13, 0, 7, std::string(80, '.'));
+    show_result(12, 66, 7, "Speed :", 12.5, " m/s");
+    EXPECT_EQ(text_at(12, 66, 14), "Speed : 12.500");  // the unit is cut, never the number
+    put_text(12, 0, 7, std::string(80, '.'));
     show_result(12, 70, 7, "Speed :", 12.5, " m/s");
-    EXPECT_EQ(text_at(12, 70, 10), "Speed : 12");
+    EXPECT_EQ(text_at(12, 70, 10), "Speed : ..");  // no room for 12.500: no number at all
     EXPECT_EQ(row(13), std::string(80, '.'));  // nothing wrapped onto the next row
 }
 

@@ -28,6 +28,9 @@ plain=$(item_sgr 2)
 [ "$bar" != "$plain" ] || fail "item 1 (highlighted) and item 2 show the same colours: $bar"
 case "$bar" in *"bg=default"*) fail "the highlight has no background colour: $bar" ;; esac
 expect_equal "item 3 colours" "$(item_sgr 3)" "$plain"
+# The status captions are black on the PC's brown; on 256 colours its
+# nearest xterm colour is 130, where a theme's yellow would be 3.
+expect_equal "colours of the DATE caption" "$(sgr_at 3 6)" "fg=c0 bg=c130 attrs=-"
 
 step "Down moves the highlight from item 1 to item 4"
 keys Down

@@ -1,6 +1,7 @@
 // Solvarium: an interactive formula solver and physics tutorial.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "platform/terminal/terminal_machine.h"
 #include "shell/main_program.h"
@@ -15,12 +16,21 @@ int main() {
     }
     platform::set_machine(pc.get());
     int code = 0;
+    std::string failure;
     try {
         code = run_solvarium();
     } catch (const platform::ProgramExit& exit) {
         code = exit.code;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    platform::set_machine(nullptr);
+    if (!failure.empty()) {
+        // Give the user their terminal back first, so the reason is readable.
+        pc.reset();
+        std::fprintf(stderr, "solvarium: internal error: %s\n", failure.c_str());
+        return 1;
     }
     pc->finish();
-    platform::set_machine(nullptr);
     return code;
 }

@@ -156,6 +156,7 @@ class Program:
         os.close(slave)
         self.screen = Screen()
         self.total_bytes = 0
+        self.recent = b""  # output since the last take_recent()
         self.last_output = self.started
 
     def send(self, data):
@@ -185,6 +186,7 @@ class Program:
             return 0
         self.last_output = time.monotonic()
         self.total_bytes += len(data)
+        self.recent += data
         self.screen.feed(data)
         return len(data)
 
@@ -203,6 +205,10 @@ class Program:
             count += got
             if got == 0 and condition() and time.monotonic() - self.last_output >= quiet:
                 return count
+
+    def take_recent(self):
+        data, self.recent = self.recent, b""
+        return data
 
     def cpu_seconds(self):
         """CPU time of all threads: the scheduler's nanoseconds where the
@@ -256,12 +262,19 @@ def run(prog):
     for _ in range(3):
         minute = time.localtime().tm_min
         prog.read_until_quiet(QUIET_KEY)  # nothing else pending
+        prog.take_recent()
         prog.send(b"\x1b[B")
         down_bytes = prog.read_until_quiet(QUIET_KEY, lambda: True, "the answer to Down")
+        down_output = prog.take_recent()
         prog.send(b"\x1b[A")
         prog.read_until_quiet(QUIET_KEY)
         if time.localtime().tm_min == minute:
             break
+
+    # The move rewrites the two items involved, nothing else of the menu.
+    for item in ("Physics - Level 1", "Conversion Utility"):
+        if item.encode() not in down_output:
+            raise RuntimeError(f"the Down arrow did not rewrite \"{item}\": {down_output!r}")
 
     cpu_before, source = prog.cpu_seconds()
     switches_before = prog.status("voluntary_ctxt_switches") + prog.status("nonvoluntary_ctxt_switches")

@@ -5,6 +5,8 @@
 . "$(dirname "$0")/lib.sh"
 
 utility_screen_complete() {
+    local E2E_FROZEN
+    freeze_screen
     row_has 0 " π  CONVERSION UTILITY III  π " && screen_has " = SELECT = " &&
         text_at 2 3 "Velocity mi/hr" && text_at 5 3 "Velocity km/hr" &&
         text_at 17 19 "Goto Main Menu" && screen_has "REGISTERS" &&

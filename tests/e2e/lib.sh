@@ -125,7 +125,8 @@ main_menu_item_row() { echo $((8 + ($1 - 1) / 3)); }
 main_menu_item_col() { echo $((4 + 24 * (($1 - 1) % 3))); }
 
 main_menu_complete() {
-    local k
+    local k E2E_FROZEN
+    freeze_screen
     [ "$(screen_at 7 2 1)" = "╔" ] || return 1
     screen_has " SOLVa ∙MAIN MENU∙ RIUm " || return 1
     for k in "${!main_menu_items[@]}"; do
@@ -158,7 +159,16 @@ click_cell() {
 
 # ---- reading the screen ----------------------------------------------------
 
-e2e_screen() { e2e_tmux capture-pane -p -N -t e2e 2>/dev/null; }
+# A check that reads many places at once sets E2E_FROZEN (local) to one
+# capture, so that it judges one screen, not several moments of it.
+e2e_screen() {
+    if [ -n "${E2E_FROZEN-}" ]; then
+        printf '%s\n' "$E2E_FROZEN"
+    else
+        e2e_tmux capture-pane -p -N -t e2e 2>/dev/null
+    fi
+}
+freeze_screen() { E2E_FROZEN=$(e2e_tmux capture-pane -p -N -t e2e 2>/dev/null); }
 # row N (0-based), as text
 row() { e2e_screen | sed -n "$(($1 + 1))p"; }
 # screen_at ROW COL LEN: the characters at that place

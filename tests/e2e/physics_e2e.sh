@@ -6,6 +6,8 @@
 . "$(dirname "$0")/lib.sh"
 
 topic_menu_complete() {
+    local E2E_FROZEN
+    freeze_screen
     text_at 4 29 "> PHYSICS - LEVEL 1 <" && screen_has "Select Option" &&
         text_at 8 28 "*Newtons Second Law" && text_at 16 28 " Return to main menu" &&
         text_at 1 10 "#1 = " && text_at 23 14 "The selections with the '*' have an info screen."

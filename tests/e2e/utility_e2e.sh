@@ -5,6 +5,8 @@
 . "$(dirname "$0")/lib.sh"
 
 utility_menu_complete() {
+    local E2E_FROZEN
+    freeze_screen
     screen_has "UTILITY MENU" && text_at 7 26 "Write Registers" &&
         text_at 13 26 "Return to Main Menu" && text_at 14 26 "Change Colors"
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The calculator from the main menu: numbers and the arithmetic keys, a
 # function key, Alt keys sent as Escape-prefixed bytes, a Ctrl key, the
-# register pick, and Escape back to the main menu.
+# register pick, and Escape back to the main menu; then, in a locale that is
+# not UTF-8, plain characters on the screen and Alt as an 8-bit meta key.
 . "$(dirname "$0")/lib.sh"
 
 x_reads() { wait_for_text_at 19 56 "$1"; }
@@ -56,5 +57,24 @@ wait_for_main_menu
 wait_until "the highlight on item 13" main_menu_highlight_on 13 1
 expect_equal "item 1 and item 2 colours" "$(main_menu_item_sgr 1)" "$(main_menu_item_sgr 2)"
 
+quit_from_main_menu
+
+step "without a UTF-8 locale: plain line drawing, and Alt+E as an 8-bit meta key"
+e2e_tmux kill-server >/dev/null 2>&1
+e2e_start LANG=C LC_ALL=C
+wait_for "'FON' files not found - default to text mode - press enter."
+keys Enter
+wait_for_text_at 14 28 "Exit Program"
+expect_row 7 "MAIN MENU"
+if e2e_screen | LC_ALL=C grep -q '[^ -~]'; then fail "only ASCII should be on the screen"; fi
+keys Down Down Down Down Enter
+wait_for "WORKING STACK"
+type_text 2; keys Enter
+x_reads "2.000000e+000"
+send_bytes e5
+x_reads "2.000000e+003"
+last_operation "*10^3"
+keys Escape
+wait_for_text_at 14 28 "Exit Program"
 quit_from_main_menu
 echo "ok"

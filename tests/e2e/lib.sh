@@ -27,7 +27,10 @@ unset TMUX TMUX_PANE
 export LC_ALL=C.UTF-8 LANG=C.UTF-8  # screen text is UTF-8; columns count characters
 
 e2e_cleanup() {
+    local socket
+    socket=$(tmux -L "$E2E_SOCKET" display-message -p '#{socket_path}' 2>/dev/null)
     tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+    [ -S "$socket" ] && rm -f "$socket"  # the server leaves its socket behind
     rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT

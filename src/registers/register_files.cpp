@@ -35,7 +35,7 @@ std::string field(double value) {
 // A notice that waits for a key; the second code of an extended key goes
 // with it, so it cannot act in the menu that follows.
 void notice_and_wait(const char* text, int attr) {
-    if (show_notice(text, attr, true) == key::extended && kbhit()) getch();
+    drop_second_code(show_notice(text, attr, true));
 }
 
 bool file_exists(const std::filesystem::path& path) {

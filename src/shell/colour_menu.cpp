@@ -7,6 +7,7 @@
 #include "winkit/areas.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
+#include "winkit/input.h"
 #include "winkit/menu.h"
 #include "winkit/message.h"
 
@@ -80,7 +81,7 @@ void show_section_titles() {
     prepare_topic_screen();
     draw_register_panel(kLogoLine1, kLogoLine2, kModificationTitle);
     section_title(1, kModificationTitle);
-    show_notice("Pausing for display of section titles - Press any key", colours().error_message, true);
+    drop_second_code(show_notice("Pausing for display of section titles - Press any key", colours().error_message, true));
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void change_colours(int monitor_flag) {
         return;
     }
     if (!write_config(monitor_flag)) {
-        show_notice("Error opening Zelpro.cfg - no modification made.", colours().section_title, true);
+        drop_second_code(show_notice("Error opening Zelpro.cfg - no modification made.", colours().section_title, true));
         return;
     }
     show_notice("Zelpro.cfg updated.", colours().menu_box, false);

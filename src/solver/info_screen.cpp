@@ -6,7 +6,7 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
-#include "solver/key_wait.h"
+#include "winkit/input.h"
 #include "winkit/message.h"
 #include "winkit/saved_cells.h"
 #include "winkit/screen.h"

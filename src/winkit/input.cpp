@@ -35,6 +35,16 @@ int get_input_event() {
     }
 }
 
+void drop_second_code(int code) {
+    if (code == key::extended && kbhit()) getch();
+}
+
+int wait_for_one_key() {
+    const int code = get_input_event();
+    drop_second_code(code);
+    return code;
+}
+
 std::string format_clock(int hour, int minute) {
     const char* half = hour < 12 ? "AM" : "PM";
     int h = hour < 12 ? hour : hour - 12;

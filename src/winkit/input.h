@@ -29,6 +29,14 @@ int getch();
 // stays for the caller).
 int get_input_event();
 
+// A wait for "any key" that takes an extended key's second code with it, so
+// that the second code cannot act as a letter in the menu or field that
+// comes next; returns what get_input_event gave.
+int wait_for_one_key();
+
+// The same for a wait done elsewhere: code is what that wait returned.
+void drop_second_code(int code);
+
 // Waits for any input, until the clock tick should look again when clock_on.
 void wait_for_input(bool clock_on);
 

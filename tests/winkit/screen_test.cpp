@@ -185,6 +185,19 @@ TEST_F(ScreenTest, InputEventFromKeysAndTheLeftButton) {
     EXPECT_EQ(getch(), key::f1) << "the second code stays for the caller";
 }
 
+// Del's second code is 83, an 'S': left behind, it would choose a menu's
+// "Save" item after a box was closed with Del.
+TEST_F(ScreenTest, AnyKeyWaitTakesTheWholeExtendedKey) {
+    pc.extended(83);
+    pc.key('x');
+    std::vector<int> codes;
+    run([&] {
+        codes.push_back(wait_for_one_key());
+        codes.push_back(getch());
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 'x'}));
+}
+
 TEST_F(ScreenTest, ClockDrawsOnlyWhenTheMinuteChanges) {
     struct Case {
         int hour, minute;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds Solvarium and runs every test: unit tests, end-to-end tests in tmux,
-# and the random key and mouse stream under AddressSanitizer and UBSan.
+# and every unit test again under AddressSanitizer and UBSan.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/ensure-packages.sh" cmake:cmake g++:g++ make:make tmux:tmux python3:python3 \
@@ -11,10 +11,11 @@ cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j"$jobs"
 (cd "$here/build" && ctest --output-on-failure -j"$jobs")
 
+# Every unit test again under AddressSanitizer and UBSan, the random key and
+# mouse streams over the whole program among them.
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSOLVARIUM_SANITIZE=ON >/dev/null
-cmake --build "$here/build-sanitize" -j"$jobs" --target test_shell test_winkit
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$here/build-sanitize/test_shell" --gtest_filter='RandomStream*'
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$here/build-sanitize/test_winkit"
+cmake --build "$here/build-sanitize" -j"$jobs"
+(cd "$here/build-sanitize" &&
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j"$jobs" -E '^e2e$')
 echo "All tests passed."

@@ -49,11 +49,11 @@ std::string widen_exponent(std::string text) {
 }
 
 template <typename T>
-std::string format_one(const std::string& spec, T value) {
-    const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string format_one(const std::string& pattern, T value) {
+    const int n = std::snprintf(nullptr, 0, pattern.c_str(), value);
     if (n < 0) return {};
     std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), pattern.c_str(), value);
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -66,7 +66,7 @@ struct Conversion {
     std::string length;
     char type = '\0';
 
-    std::string spec(bool with_width) const {
+    std::string pattern(bool with_width) const {
         std::string out = "%" + flags;
         if (with_width && width > 0) out += std::to_string(width);
         return out + precision + length + type;
@@ -81,7 +81,7 @@ std::string format_real(const Conversion& c, T value) {
     Conversion bare = c;
     std::erase_if(bare.flags, [](char f) { return f == '-' || f == '0'; });
     const bool finite = std::isfinite(value);
-    std::string text = finite ? widen_exponent(format_one(bare.spec(false), value)) : kNotFiniteText;
+    std::string text = finite ? widen_exponent(format_one(bare.pattern(false), value)) : kNotFiniteText;
     const std::size_t width = static_cast<std::size_t>(std::max(c.width, 0));
     if (text.size() >= width) return text;
     const std::size_t pad = width - text.size();
@@ -133,27 +133,27 @@ std::string c_format(const char* format, ...) {
         while (*p && std::strchr("hlLqjzt", *p)) c.length += *p++;
         c.type = *p ? *p++ : '\0';
         const bool is_long = c.length.find_first_of("lqjzt") != std::string::npos;
-        const std::string spec = c.spec(true);
+        const std::string pattern = c.pattern(true);
         switch (c.type) {
             case 'd':
             case 'i':
-                out += is_long ? format_one(spec, va_arg(args, long)) : format_one(spec, va_arg(args, int));
+                out += is_long ? format_one(pattern, va_arg(args, long)) : format_one(pattern, va_arg(args, int));
                 break;
             case 'u':
             case 'x':
             case 'X':
             case 'o':
-                out += is_long ? format_one(spec, va_arg(args, unsigned long))
-                               : format_one(spec, va_arg(args, unsigned));
+                out += is_long ? format_one(pattern, va_arg(args, unsigned long))
+                               : format_one(pattern, va_arg(args, unsigned));
                 break;
             case 'c':
-                out += format_one(spec, va_arg(args, int));
+                out += format_one(pattern, va_arg(args, int));
                 break;
             case 's':
-                out += format_one(spec, va_arg(args, const char*));
+                out += format_one(pattern, va_arg(args, const char*));
                 break;
             case 'p':
-                out += format_one(spec, va_arg(args, void*));
+                out += format_one(pattern, va_arg(args, void*));
                 break;
             case 'f':
             case 'F':
@@ -166,7 +166,7 @@ std::string c_format(const char* format, ...) {
                 out += c.length == "L" ? format_real(c, va_arg(args, long double)) : format_real(c, va_arg(args, double));
                 break;
             default:
-                out += spec;
+                out += pattern;
         }
     }
     va_end(args);

@@ -1,5 +1,8 @@
 #include "convert/conversion_entry.h"
 
+#include <cmath>
+#include <string>
+
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "convert/conversion_lines.h"
@@ -52,13 +55,21 @@ int enter_conversion_value(std::string_view heading, std::string_view prompt, do
 void save_number_to_register() {
     constexpr int kRow = 23;
     constexpr int kField = 65;
+    constexpr int kRefusalCol = 14;
+    // An earlier refusal, or an entry left with Escape, stays on the row;
+    // neither may show as part of the number typed now.
+    clear_region(kRow, kRefusalCol, kRow, 49);
     put_text(kRow, 50, 15, "Enter number :");
-    // An earlier entry left with Escape stays on the row; its digits must
-    // not show as part of the number typed now.
     clear_region(kRow, kField, kRow, 78);
     double number = 0.0;
     if (edit_number(kRow, kField, 7, number) == entry::escape) return;
-    clear_region(kRow, 14, kRow, 78);
+    clear_region(kRow, kRefusalCol, kRow, 78);
+    // A number typed beyond a double (1e999) is no number: stored, it would
+    // be pushed, converted and written to the register file as one.
+    if (!std::isfinite(number)) {
+        put_text(kRow, kRefusalCol, colours().error_message, std::string("Number ") + kNotFiniteText + " - not stored");
+        return;
+    }
     const int reg = pick_register(pick_top, pick_left);
     if (reg >= 1 && reg <= 9) registers()[reg] = number;
 }

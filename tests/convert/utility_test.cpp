@@ -138,6 +138,22 @@ TEST_F(UtilityTest, EscapeInSaveToRegisterChangesNothing) {
     }
 }
 
+TEST_F(UtilityTest, SaveToRegisterRefusesANumberBeyondADouble) {
+    registers()[4] = 7.0;
+    choose(45);
+    pc.type("1e999\r");
+    ASSERT_TRUE(run_utility().script_ended);
+    EXPECT_EQ(registers()[4], 7.0);
+    EXPECT_FALSE(screen_contains("Pick"));
+    EXPECT_EQ(text_at(23, 14, 32), "Number out of range - not stored");
+    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+
+    choose(45);
+    pc.type("2");
+    ASSERT_TRUE(run_utility().script_ended);
+    EXPECT_EQ(text_at(23, 14, 32), std::string(32, ' ')) << "the refusal goes with the next entry";
+}
+
 TEST_F(UtilityTest, SaveToRegisterStartsOnAnEmptyField) {
     choose(45);
     pc.type("123456\x1b");  // left standing on the row

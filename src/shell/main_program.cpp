@@ -32,7 +32,7 @@ void rotational_effects() {
         run_companion(kSpinlab, false);
         return;
     }
-    show_notice("EGA or Higher monitor is needed to run Spinlab.", colours().menu_text, true);
+    drop_second_code(show_notice("EGA or Higher monitor is needed to run Spinlab.", colours().menu_text, true));
     detect_mouse();
 }
 
@@ -95,7 +95,8 @@ bool font_files_present() {
 // files also leave the program in text mode, without the notice.
 void check_fonts() {
     if (!font_files_present())
-        show_notice("'FON' files not found - default to text mode - press enter.", colours().menu_text, true);
+        drop_second_code(
+            show_notice("'FON' files not found - default to text mode - press enter.", colours().menu_text, true));
     program().font_mode = 0;
 }
 

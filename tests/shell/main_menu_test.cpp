@@ -170,6 +170,29 @@ TEST_F(MainMenuTest, RotationalEffectsNeedsAColourMonitor) {
     EXPECT_EQ(text_at(12, 52, 18), "Rotational Effects");
 }
 
+// A function key or Home closes a notice; its second code must not go on to
+// choose or move in the main menu.
+TEST_F(MainMenuTest, AnExtendedKeyClosingANoticeIsTakenWhole) {
+    constexpr int kHome = 71;
+    const RunEnd end = run([&] {
+        pc.extended(kHome);  // closes the font notice
+        exit_code = run_solvarium();
+    });
+    EXPECT_TRUE(end.script_ended);
+    EXPECT_TRUE(screen_contains("MAIN MENU")) << screen();
+    EXPECT_EQ(highlighted(), 1);
+
+    reset_program();
+    std::ofstream(pc.file("zelpro.cfg")) << "0 7 112 7 15 143 7 \n";
+    start([&] {
+        pc.extended(key::left);
+        for (int i = 0; i < 4; ++i) pc.extended(key::down);  // item 15
+        pc.key(key::enter);
+        pc.extended(key::down);  // closes the monitor notice
+    });
+    EXPECT_EQ(attr_at(item_row(15), item_col(15)), 112);
+}
+
 TEST_F(MainMenuTest, TheMenuComesBackOnTheItemLastChosen) {
     std::ofstream(pc.file("zelpro.cfg")) << "0 7 112 7 15 143 7 \n";
     start([&] {

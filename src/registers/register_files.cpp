@@ -1,5 +1,6 @@
 #include "registers/register_files.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -43,9 +44,26 @@ bool file_exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
+// The words field() writes for values that are no number. Passing over them
+// keeps the registers after them readable: without it, one overflowed
+// register would cost every register behind it when the file is read back.
+bool skip_written_non_number(const std::string& text, std::size_t& pos) {
+    std::size_t start = pos;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    std::size_t end = start;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    const std::string_view word = std::string_view(text).substr(start, end - start);
+    for (std::string_view written : {"inf", "-inf", "nan", "-nan"})
+        if (word == written) {
+            pos = end;
+            return true;
+        }
+    return false;
+}
+
 struct ReadOutcome {
     bool opened = false;
-    int count = 0;
+    RegistersRead registers;
 };
 
 ReadOutcome read_into_registers(const char* name) {
@@ -72,15 +90,19 @@ std::string register_file_text(const RegisterBank& bank) {
     return text;
 }
 
-int read_register_numbers(const std::string& text, RegisterBank& bank) {
+RegistersRead read_register_numbers(const std::string& text, RegisterBank& bank) {
+    RegistersRead outcome;
     std::size_t pos = 0;
-    int k = 0;
-    while (k < 9) {
-        const std::optional<double> value = scan_number(text, pos);
-        if (!value) break;
-        bank[++k] = *value;
+    for (int k = 1; k <= 9; ++k) {
+        if (const std::optional<double> value = scan_number(text, pos)) {
+            bank[k] = *value;
+            outcome.read[static_cast<std::size_t>(k)] = true;
+            ++outcome.count;
+        } else if (!skip_written_non_number(text, pos)) {
+            break;
+        }
     }
-    return k;
+    return outcome;
 }
 
 std::string printed_register_list(const RegisterBank& bank) {
@@ -107,14 +129,19 @@ void read_register_file() {
             show_notice("No registers currently saved.", colours().error_message, false);
         return;
     }
-    if (read.count == 0) return show_short_file(0, "Solvari.reg");
+    const RegistersRead& got = read.registers;
+    if (got.count == 0) return show_short_file(0, "Solvari.reg");
     const int attr = colours().menu_box;
     draw_box(5, 4, attr, 9, 14, 4);
+    // An earlier listing may still stand here, and a shorter number written
+    // over a longer one would leave its last digits behind.
+    clear_region(6, 5, 14, 18);
     for (int k = 1; k <= 9; ++k)
         put_text(5 + k, 5, attr,
-                 k <= read.count ? c_format("#%d  %4.2e", k, registers()[k]) : c_format("#%d  unchanged", k));
-    if (read.count == 9) show_notice("Registers retrieved sucessfully.", attr, false);
-    else show_short_file(read.count, "Solvari.reg");
+                 got.read[static_cast<std::size_t>(k)] ? c_format("#%d  %4.2e", k, registers()[k])
+                                                       : c_format("#%d  unchanged", k));
+    if (got.count == 9) show_notice("Registers retrieved sucessfully.", attr, false);
+    else show_short_file(got.count, "Solvari.reg");
 }
 
 void print_registers() {
@@ -134,5 +161,5 @@ void write_exchange_file() {
 void read_exchange_file() {
     const ReadOutcome read = read_into_registers(kExchangeFile);
     if (!read.opened) show_notice("Error opening SVPASREG.DAT", colours().error_message, false);
-    else if (read.count < 9) show_short_file(read.count, "SVPASREG.DAT");
+    else if (read.registers.count < 9) show_short_file(read.registers.count, "SVPASREG.DAT");
 }

@@ -1,6 +1,7 @@
 // The registers on disk and paper: solvari.reg, the exchange file
 // svpasreg.dat for the electronics companion, and the printed list.
 #pragma once
+#include <array>
 #include <string>
 
 #include "common/program_values.h"
@@ -8,9 +9,16 @@
 // Nine "%e  " fields, registers 1 to 9, no line break.
 std::string register_file_text(const RegisterBank& bank);
 
+// Which registers a file gave values to, by register number.
+struct RegistersRead {
+    std::array<bool, 10> read{};
+    int count = 0;
+};
+
 // Reads numbers as "%lf" nine times into the bank; registers past the last
-// readable number keep their values. Returns how many were read.
-int read_register_numbers(const std::string& text, RegisterBank& bank);
+// readable number keep their values, and so does a register whose field
+// holds the word written for a value that is no number ("inf", "nan").
+RegistersRead read_register_numbers(const std::string& text, RegisterBank& bank);
 
 // The printed register list, byte for byte.
 std::string printed_register_list(const RegisterBank& bank);

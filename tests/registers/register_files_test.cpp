@@ -98,6 +98,17 @@ TEST_F(RegisterFilesTest, ReadBackRestoresTheValuesAndListsThem) {
     EXPECT_EQ(attr_at(23, 14), colours().menu_box);
 }
 
+// The listing stays up while the utility menu waits, so a second read
+// writes over the first: a shorter number must not keep the longer one's tail.
+TEST_F(RegisterFilesTest, ASecondListingLeavesNothingOfTheFirst) {
+    put_file("solvari.reg", "-1.96e1 -2 -3 -4 -5 -6 -7 -8 -9");
+    run(read_register_file);
+    put_file("solvari.reg", "1.5 2 3 4 5 6 7 8 9");
+    run(read_register_file);
+    EXPECT_EQ(text_at(6, 4, 16), "│#1  1.50e+000 │");
+    EXPECT_EQ(text_at(14, 4, 16), "│#9  9.00e+000 │");
+}
+
 // Reading stops at the first thing that is not a finite number, as "%lf"
 // would; the registers past it keep what they held.
 TEST_F(RegisterFilesTest, FilesWithFewerThanNineNumbersKeepTheRest) {
@@ -108,7 +119,7 @@ TEST_F(RegisterFilesTest, FilesWithFewerThanNineNumbersKeepTheRest) {
     } cases[] = {
         {"1 2 3", 3, {1, 2, 3}},
         {"1.5e+003\n-2\t.5   4e0 5 6 7 8 9 10", 9, {1500, -2, 0.5, 4, 5, 6, 7, 8, 9}},
-        {"1 inf 3 4 5 6 7 8 9", 1, {1}},
+        {"1 infinity 3 4 5 6 7 8 9", 1, {1}},
         {"-1.5e+003x 2", 1, {-1500}},
         {"1 2 1e999 4", 2, {1, 2}},
         {"", 0, {}},
@@ -137,6 +148,20 @@ TEST_F(RegisterFilesTest, FilesWithFewerThanNineNumbersKeepTheRest) {
             EXPECT_EQ(text_at(5 + c.read + 1, 5, 13), "#" + std::to_string(c.read + 1) + "  unchanged");
         }
     }
+}
+
+// An overflowed result can reach a register; its field is written as a
+// word, and reading passes over that word so the registers behind it come back.
+TEST_F(RegisterFilesTest, AFieldThatIsNoNumberCostsOnlyItsOwnRegister) {
+    fill({1.0, HUGE_VAL, 3.0, 4.0, std::nan(""), 6.0, 7.0, 8.0, -HUGE_VAL});
+    run(write_register_file);
+    registers().value.fill(0.5);
+    EXPECT_TRUE(run(read_register_file).returned);
+    const double expected[] = {0, 1.0, 0.5, 3.0, 4.0, 0.5, 6.0, 7.0, 8.0, 0.5};
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(registers()[k], expected[k]) << k;
+    EXPECT_EQ(text_at(7, 5, 13), "#2  unchanged");
+    EXPECT_EQ(text_at(8, 5, 13), "#3  3.00e+000");
+    EXPECT_EQ(notice(), "Only 6 of 9 registers found in Solvari.reg - others unchanged.");
 }
 
 TEST_F(RegisterFilesTest, MissingOrUnreadableFileChangesNothing) {

@@ -71,13 +71,18 @@ void wave_velocity_on_string() {
             write_error_line(14, 5, kNegativeStringValues);
         } else {
             mass = length * density;
-            const double velocity = std::sqrt(tension / density);
+            // The roots are taken apart so that a huge tension over a tiny
+            // density does not overflow on the way to a speed that fits, and
+            // the travel time L / v is taken the same way round, so that a
+            // speed too large to hold does not turn it into a false zero.
+            const double root_tension = std::sqrt(tension), root_density = std::sqrt(density);
+            const double velocity = root_tension / root_density;
             show_result(14, 5, text(), "Wave Velocity         =", velocity, " m/s");
             show_result(15, 5, text(), "Mass of string        =", mass, " kg");
             show_result(17, 5, text(), "Linear Density        =", density, " kg/m");
             // A string without tension carries no pulse: there is no travel time.
             if (velocity == 0.0) report_divide_by_zero();
-            else show_result(16, 5, text(), "Travel time of pulse  =", length / velocity, " sec");
+            else show_result(16, 5, text(), "Travel time of pulse  =", length * root_density / root_tension, " sec");
         }
     } while (s.another(boxed()));
 }

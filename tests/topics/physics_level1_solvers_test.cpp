@@ -55,6 +55,9 @@ const ResultCase kResults[] = {
      {{14, 5, "Wave Velocity         = 50.000 m/s"},
       {15, 5, "Mass of string        = 0.120 kg"},
       {16, 5, "Travel time of pulse  = 0.060 sec"}}},
+    {"wave velocity of a taut, very light string", kWaveVelocity, 0, "1e308\r1e-300\r2\r",
+     {{14, 5, "Wave Velocity         = 1.000e+304 m/s"},
+      {16, 5, "Travel time of pulse  = 2.000e-304 sec"}}},
     {"circular motion at rest", kCircular, 0, "0\r5\r", {{14, 5, "Acceleration   : 0.000e+000 m/s²"}}},
     {"circular motion", kCircular, 0, "10\r5\r", {{14, 5, "Acceleration   : 20.000 m/s²"}}},
 };

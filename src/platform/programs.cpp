@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,6 +90,40 @@ private:
     struct sigaction saved_[kCount] {};
 };
 
+// A child with job control of its own (an interactive shell) makes its jobs
+// the terminal's foreground; one that dies without handing it back leaves us
+// in the background, where the next key we read fails. We had the terminal
+// before it started, so we take it back.
+class ForegroundKept {
+public:
+    ForegroundKept() : tty_(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        if (tty_ >= 0 && ::tcgetpgrp(tty_) != ::getpgrp()) forget();  // not ours to take back
+    }
+    ~ForegroundKept() {
+        if (tty_ < 0) return;
+        if (::tcgetpgrp(tty_) != ::getpgrp()) {
+            // Asked from the background, the terminal would stop us with SIGTTOU.
+            struct sigaction ignore {};
+            struct sigaction saved {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGTTOU, &ignore, &saved);
+            ::tcsetpgrp(tty_, ::getpgrp());
+            ::sigaction(SIGTTOU, &saved, nullptr);
+        }
+        forget();
+    }
+    ForegroundKept(const ForegroundKept&) = delete;
+    ForegroundKept& operator=(const ForegroundKept&) = delete;
+
+private:
+    void forget() {
+        ::close(tty_);
+        tty_ = -1;
+    }
+    int tty_;
+};
+
 void wait_for_child(pid_t child) {
     int status = 0;
     for (;;) {
@@ -140,6 +175,7 @@ StartResult start_and_wait(const fs::path& program, const std::string& argv0, st
     int error = 0;
     {
         const SignalsLeftToChild signals;
+        const ForegroundKept foreground;
         pid_t child = 0;
         error = ::posix_spawn(&child, program.c_str(), &setup.actions_, &setup.attr_, argv, environ);
         if (error == 0) wait_for_child(child);

@@ -49,10 +49,10 @@ void report_missing_program(const std::string& message_name) {
 
 void run_companion(const Companion& companion, bool exchange_registers) {
     clear_screen();
-    bool read_back = false;
+    bool exchanged = false;
     if (exchange_registers) {
         write_exchange_file();
-        read_back = exchange_file_holds_registers();
+        exchanged = exchange_file_holds_registers();
     }
     switch (platform::run_program(companion.file, companion.program_name)) {
         case platform::StartResult::ran:
@@ -68,7 +68,9 @@ void run_companion(const Companion& companion, bool exchange_registers) {
             break;
     }
     clear_screen();
-    if (read_back) read_exchange_file();
+    // A file that comes back as it went out would only hand back the
+    // registers rounded to its seven digits.
+    if (exchanged && !exchange_file_holds_registers()) read_exchange_file();
     draw_main_frame(kMainTitle);
     // Whatever the child did with the mouse, start it afresh.
     detect_mouse();

@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -166,7 +168,7 @@ TEST_F(CompanionsTest, OhmwiseGetsTheRegistersAndHandsThemBack) {
     for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(registers()[k], 2 * before[k]) << k;
 }
 
-TEST_F(CompanionsTest, ExchangeFileWrittenAndReadEvenWhenOhmwiseIsMissing) {
+TEST_F(CompanionsTest, ExchangeFileWrittenEvenWhenOhmwiseIsMissing) {
     const EnvVar path_var("PATH", std::nullopt);
     fill_registers();
     const RegisterBank before = registers();
@@ -174,6 +176,21 @@ TEST_F(CompanionsTest, ExchangeFileWrittenAndReadEvenWhenOhmwiseIsMissing) {
     EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
     EXPECT_EQ(stand_in::file_text(here() / "svpasreg.dat"), register_file_text(before));
     EXPECT_EQ(registers().value, before.value);
+}
+
+// The file holds seven digits; a file that comes back as it was written must
+// not round the registers to them.
+TEST_F(CompanionsTest, ExchangeFileLeftAsWrittenKeepsEveryDigitOfTheRegisters) {
+    const EnvVar path_var("PATH", std::nullopt);
+    for (const bool present : {false, true}) {
+        const char* companion = present ? "leaves the file alone" : "missing";
+        if (present) stand_in::write_program(here() / "ohmwise.exe", "read line < svpasreg.dat");
+        else pc.key(13);  // for the missing-program screen
+        for (int k = 1; k <= 9; ++k) registers()[k] = k / 3.0;
+        const RegisterBank before = registers();
+        EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << companion;
+        EXPECT_EQ(registers().value, before.value) << companion;
+    }
 }
 
 TEST_F(CompanionsTest, ExchangeFileSpoiltByTheCompanionLeavesTheRegisters) {
@@ -200,6 +217,48 @@ TEST_F(CompanionsTest, AnOlderExchangeFileIsNotReadWhenTheNewOneCouldNotBeWritte
     pc.key(13);
     EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
     EXPECT_EQ(registers().value, before.value);
+}
+
+// A session of its own on a fresh pseudo-terminal, so that the program owns
+// the terminal's foreground as it does when started from a shell.
+// Without pseudo-terminals there is nothing to run on: nullopt.
+std::optional<int> exit_code_on_own_terminal(const std::function<int()>& body) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) return std::nullopt;
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        ::close(master);
+        return std::nullopt;
+    }
+    const std::string slave_name = ::ptsname(master);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(master);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        ::setsid();
+        const int slave = ::open(slave_name.c_str(), O_RDWR);  // becomes the controlling terminal
+        for (int fd = 0; fd <= 2; ++fd) ::dup2(slave, fd);
+        ::_exit(body());
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+    ::close(master);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(CompanionsTest, TheTerminalComesBackFromACompanionThatDiedWithItsForegroundJobAhead) {
+    // With job control on, the inner shell becomes the foreground job and
+    // kills the companion, which never hands the terminal back.
+    stand_in::write_program(here() / "drifter.exe", "set -m\nsh -c 'kill -9 $PPID'");
+    const std::optional<int> code = exit_code_on_own_terminal([] {
+        if (platform::run_program("drifter.exe", "drifter.exe") != StartResult::ran) return 2;
+        const int tty = ::open("/dev/tty", O_RDWR);
+        return ::tcgetpgrp(tty) == ::getpgrp() ? 0 : 1;
+    });
+    if (!code) GTEST_SKIP() << "no pseudo-terminal";
+    EXPECT_EQ(*code, 0) << "1: the terminal's foreground was left with the dead job";
 }
 
 TEST_F(CompanionsTest, ShellToDosRunsTheUsersShellAndRedrawsTheFrame) {

@@ -29,6 +29,12 @@ int milliseconds_until(std::optional<SteadyTime> until, SteadyTime now) {
     return static_cast<int>(std::min<decltype(wait)>(wait, 24 * 60 * 60 * 1000));
 }
 
+bool row_is_blank(const VideoBuffer& screen, int row) {
+    for (int col = 0; col < VideoBuffer::kCols; ++col)
+        if (screen.at(row, col).ch != ' ' && screen.at(row, col).ch != 0) return false;
+    return true;
+}
+
 std::optional<SteadyTime> earliest(std::optional<SteadyTime> a, std::optional<SteadyTime> b) {
     if (!a) return b;
     if (!b) return a;
@@ -219,6 +225,12 @@ std::string TerminalMachine::exit_screen() const {
     VideoBuffer blank;
     VideoBuffer last = video;
     last.cursor_visible = true;
+    // After a one-line failure message the cursor sits behind its text; the
+    // prompt goes to the next line rather than onto the message.
+    if (!row_is_blank(last, last.cursor_row) && last.cursor_row + 1 < VideoBuffer::kRows) {
+        ++last.cursor_row;
+        last.cursor_col = 0;
+    }
     TerminalState from_clear;
     from_clear.row = 0, from_clear.col = 0;
     from_clear.attr = 7;

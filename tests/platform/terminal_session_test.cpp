@@ -208,6 +208,26 @@ TEST(TerminalMachine, DrawsBeforeWaitingDecodesKeysAndLeavesTheExitScreen) {
     EXPECT_TRUE(cooked(child.modes()));
 }
 
+// A failure ends with one line and the cursor behind it: the shell's prompt
+// must not land on that line.
+TEST(TerminalMachine, PromptAfterAFailureLineGoesToTheNextRow) {
+    PtyChild child([] {
+        auto pc = make_terminal_machine();
+        const std::string line = " Can't open";
+        for (std::size_t i = 0; i < line.size(); ++i) pc->video.at(1, int(i)).ch = std::uint8_t(line[i]);
+        pc->video.cursor_row = 1;
+        pc->video.cursor_col = int(line.size()) + 1;
+        pc->finish();
+        return 0;
+    });
+    ASSERT_EQ(child.wait(), 0);
+    const std::string& out = child.output();
+    const std::string after = out.substr(out.rfind(kModesOff));
+    EXPECT_NE(after.find("Can't open"), std::string::npos);
+    const std::string tail = after.substr(after.find("Can't open") + 10);
+    EXPECT_TRUE(tail.starts_with("\n\r") || tail.starts_with("\x1b[3H")) << "cursor at the start of row 2";
+}
+
 struct DepthCase {
     const char* term;
     const char* colour_term;

@@ -34,13 +34,17 @@ void MouseDriver::set_text_pointer(int screen_mask, int pointer_mask) {
 }
 
 void MouseDriver::move_to(int x, int y) {
+    within_limits_ = x >= min_x_ && x <= max_x_ && y >= min_y_ && y <= max_y_;
     x_ = x, y_ = y;
     clamp();
 }
 
 void MouseDriver::press(int button) {
     buttons_ |= 1 << button;
-    if (button == 0) ++left_presses_;
+    if (button == 0) {
+        ++left_presses_;
+        left_press_within_limits_ = within_limits_;
+    }
 }
 
 void MouseDriver::release(int button) { buttons_ &= ~(1 << button); }

@@ -31,6 +31,11 @@ public:
     int screen_mask() const { return screen_mask_; }
     int pointer_mask() const { return pointer_mask_; }
 
+    // Not a PC driver function: whether the device was inside the pointer
+    // limits at the last left press. The PC's pointer could not leave them;
+    // a terminal's can, and a click beside a menu's box is no choice.
+    bool last_left_press_within_limits() const { return left_press_within_limits_; }
+
     // Backend side: the device moved or a button changed.
     void move_to(int x, int y);
     void press(int button);    // 0 left, 1 right
@@ -40,6 +45,7 @@ private:
     void clamp();
     int x_ = 0, y_ = 0, buttons_ = 0, left_presses_ = 0;
     int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+    bool within_limits_ = true, left_press_within_limits_ = true;
     bool pointer_visible_ = false;
     int screen_mask_ = 0x77FF, pointer_mask_ = 0x7700;
 };

@@ -65,10 +65,12 @@ void prepare_mouse(const MenuLayout& g) {
 }
 
 // A left press: Escape when both buttons are held, Enter on the clicked item
-// (which becomes current), or nothing when the cell holds no item.
+// (which becomes current), or nothing when the cell holds no item or the
+// press was made beside the box.
 int take_click(const MenuLayout& g, int& current) {
     const platform::MouseDriver::Status s = mouse().status();
     if ((s.buttons & 3) == 3) return key::escape;
+    if (!mouse().last_left_press_within_limits()) return kNoCode;
     const int item = g.item_at(s.x / 8, s.y / 8);
     if (item == 0) return kNoCode;
     current = item;

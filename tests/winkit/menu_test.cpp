@@ -132,7 +132,7 @@ TEST_F(MenuTest, ClicksOnItemsBoundariesAndEmptyCells) {
         {8, 74, 3},   // right of the last column's boundary cells, still item 3
         {14, 52, 0},  // empty third cell of the last row: ignored, then Escape
         {8, 76, 3},   // right of the last column: still item 3, not item 4 below
-        {20, 0, 19},  // below and left of the box: the pointer limits hold it on item 19
+        {20, 0, 0},   // beside the box: a terminal's pointer can go there, but it is no choice
     };
     for (const Case& c : cases) {
         pc.click(c.row, c.col);

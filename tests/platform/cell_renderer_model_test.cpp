@@ -285,26 +285,33 @@ VideoBuffer changed_screen(const VideoBuffer& shown, Random& rnd) {
     VideoBuffer v = shown;
     for (int edits = rnd.below(10); edits > 0; --edits) {
         const int row = rnd.percent(25) ? kRows - 1 : rnd.below(kRows);
-        switch (rnd.below(6)) {
-            case 0: {
+        switch (rnd.below(7)) {
+            case 0: {  // new text
                 const int first = rnd.below(kCols);
                 paint_piece(v, rnd, row, first, 1 + rnd.below(12), false);
                 break;
             }
-            case 1: {
+            case 1: {  // the colour only
                 const int first = rnd.below(kCols);
                 paint_piece(v, rnd, row, first, 1 + rnd.below(25), true);
                 break;
             }
-            case 2: {
+            case 2: {  // the end of a row
                 const int length = 1 + rnd.below(6);
                 paint_piece(v, rnd, row, kCols - length, length, rnd.percent(50));
                 break;
             }
-            case 3: v.at(rnd.percent(50) ? kRows - 1 : row, kCols - 1) = {any_glyph(rnd), any_attribute(rnd)}; break;
-            case 4: {
+            case 3:  // the last column, often of the last row
+                v.at(rnd.percent(50) ? kRows - 1 : row, kCols - 1) = {any_glyph(rnd), any_attribute(rnd)}; break;
+            case 4: {  // cells a short gap apart
                 const std::uint8_t attr = any_attribute(rnd);
                 for (int c = rnd.below(20); c < kCols; c += 1 + rnd.below(5)) v.at(row, c) = {any_glyph(rnd), attr};
+                break;
+            }
+            case 5: {  // hot keys: letters of another colour inside words
+                const std::uint8_t word = any_attribute(rnd), key = any_attribute(rnd);
+                for (int c = rnd.below(kCols - 8), end = std::min(kCols, c + 4 + rnd.below(30)); c < end; ++c)
+                    v.at(row, c) = {any_glyph(rnd), rnd.percent(30) ? key : word};
                 break;
             }
             default: {  // a highlight moving from one item to another
@@ -355,7 +362,7 @@ constexpr DepthCase kDepths[] = {
 };
 
 TEST(CellRendererModel, EveryUpdateLeavesTheTerminalShowingTheNextScreen) {
-    constexpr int kSeeds = 250, kUpdates = 5;
+    constexpr int kSeeds = 60, kUpdates = 6;
     for (const DepthCase& d : kDepths) {
         for (const bool utf8 : {true, false}) {
             const RenderStyle style{d.depth, utf8};

@@ -92,13 +92,20 @@ int ansi_colour(int pc_colour) {
 }
 
 int xterm256_colour(int pc_colour) {
-    const Rgb want = kVgaPalette[static_cast<std::size_t>(pc_colour & 15)];
-    int best = 16, best_distance = INT_MAX;
-    for (int index = 16; index < 256; ++index) {
-        const int d = distance(want, xterm256_rgb(index));
-        if (d < best_distance) best = index, best_distance = d;
-    }
-    return best;
+    // Searched once: the renderer prices colour changes many times a frame.
+    static const std::array<int, 16> nearest = [] {
+        std::array<int, 16> table{};
+        for (std::size_t pc = 0; pc < table.size(); ++pc) {
+            int best = 16, best_distance = INT_MAX;
+            for (int index = 16; index < 256; ++index) {
+                const int d = distance(kVgaPalette[pc], xterm256_rgb(index));
+                if (d < best_distance) best = index, best_distance = d;
+            }
+            table[pc] = best;
+        }
+        return table;
+    }();
+    return nearest[static_cast<std::size_t>(pc_colour & 15)];
 }
 
 std::string sgr_change(std::optional<std::uint8_t> from, std::uint8_t to, ColourDepth depth) {

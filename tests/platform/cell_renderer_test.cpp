@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal/cell_renderer.h"
+#include "support/main_menu_items.h"
 
 namespace {
 
@@ -98,15 +99,6 @@ TEST(CellRenderer, CursorMovesTakeTheFewestBytes) {
 
 // The main menu as the program draws it: a box in the menu box colour and
 // twenty items in three columns in the menu text colour, one under the bar.
-constexpr std::string_view kItems[] = {
-    "Physics - Level 1",  "Physics - Level 2",     "Chemistry",
-    "Conversion Utility", "Formula-Constant List", "Electrostatics/Dynamics",
-    "Ohmwise",            "Math Functions",        "Optics",
-    "Relativity",         "Utility",               "Graph JFET Trans. Curve",
-    "SV Calculator",      "MoleKit",               "Rotational Effects",
-    "Quantum Physics",    "Control Systems",       "Drifter (screen saver)",
-    "Program Information", "Exit Program",
-};
 constexpr std::uint8_t kBoxColour = 3, kTextColour = 14, kSelectedColour = 48;
 
 VideoBuffer main_menu(int highlighted) {
@@ -114,7 +106,7 @@ VideoBuffer main_menu(int highlighted) {
     put(v, 7, 2, "╔" + [] { std::string s; for (int i = 0; i < 74; ++i) s += "═"; return s; }() + "╗", kBoxColour);
     for (int row = 8; row <= 14; ++row) put(v, row, 2, "║", kBoxColour), put(v, row, 77, "║", kBoxColour);
     for (int item = 1; item <= 20; ++item)
-        put(v, 8 + (item - 1) / 3, 4 + (item - 1) % 3 * 24, kItems[item - 1],
+        put(v, 8 + (item - 1) / 3, 4 + (item - 1) % 3 * 24, kMainMenuItems[item - 1],
             item == highlighted ? kSelectedColour : kTextColour);
     return v;
 }
@@ -133,7 +125,7 @@ TEST(CellRenderer, MovingTheMenuHighlightCostsFewBytes) {
             TerminalState state;
             platform::render_screen(nullptr, before, style, state);
             const std::string bytes = platform::render_screen(&before, after, style, state);
-            const std::size_t changed_cells = kItems[m.from - 1].size() + kItems[m.to - 1].size();
+            const std::size_t changed_cells = kMainMenuItems[m.from - 1].size() + kMainMenuItems[m.to - 1].size();
             // one jump from anywhere (8 bytes at most), one to the other item (5), two colour changes (8 each)
             EXPECT_LE(bytes.size(), changed_cells + 29) << testing::PrintToString(bytes);
             if (m.from == 1 && m.to == 4) {

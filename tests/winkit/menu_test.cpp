@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "support/main_menu_items.h"
 #include "support/scripted_test.h"
 #include "winkit/input.h"
 #include "winkit/menu.h"
@@ -8,22 +9,13 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kMainItems = {
-    "Physics - Level 1",     "Physics - Level 2",  "Chemistry",
-    "Conversion Utility",    "Formula-Constant List", "Electrostatics/Dynamics",
-    "Ohmwise",               "Math Functions",     "Optics",
-    "Relativity",            "Utility",            "Graph JFET Trans. Curve",
-    "SV Calculator",         "MoleKit",            "Rotational Effects",
-    "Quantum Physics",       "Control Systems",    "Drifter (screen saver)",
-    "Program Information",   "Exit Program",
-};
 
 constexpr int kText = 14, kSelected = 48, kBox = 3;
 
 class MenuTest : public ScriptedTest {
 protected:
     MenuRequest main_menu(int initial = 1) const {
-        return {.top = 7, .left = 2, .items = kMainItems, .columns = 3,
+        return {.top = 7, .left = 2, .items = kMainMenuItems, .columns = 3,
                 .title = " SOLVa ∙MAIN MENU∙ RIUm ", .initial = initial, .clock = true};
     }
 

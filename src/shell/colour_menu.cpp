@@ -63,15 +63,13 @@ int& scheme_entry(int item) {
 void pick_colour(int item, int& last_pick) {
     const int entries = item == kSelectedTextItem ? static_cast<int>(kColourList.size()) : kPlainColourCount;
     if (item != kSelectedTextItem && last_pick > kPlainColourCount) last_pick = 1;
-    MenuRequest menu;
-    menu.top = 6;
-    menu.left = 16;
-    menu.items = MenuItems(kColourNames.data(), static_cast<std::size_t>(entries));
-    menu.columns = 3;
-    menu.title = "Select Color";
-    menu.initial = last_pick;
-    menu.save = true;
-    const int pick = run_menu(menu);
+    const int pick = run_menu({.top = 6,
+                               .left = 16,
+                               .items = MenuItems(kColourNames.data(), static_cast<std::size_t>(entries)),
+                               .columns = 3,
+                               .title = "Select Color",
+                               .initial = last_pick,
+                               .save = true});
     last_pick = pick;
     if (pick >= 1 && pick <= entries) scheme_entry(item) = kColourList[static_cast<std::size_t>(pick - 1)].attr;
 }
@@ -91,14 +89,8 @@ int run_colour_menu(std::string_view frame_title) {
     int item = 1;
     int last_pick = 1;
     while (item != 0) {
-        MenuRequest menu;
-        menu.top = 6;
-        menu.left = 28;
-        menu.items = kMenuColourItems;
-        menu.title = "Menu Colors";
-        menu.initial = item;
-        menu.save = true;
-        item = run_menu(menu);
+        item = run_menu(
+            {.top = 6, .left = 28, .items = kMenuColourItems, .title = "Menu Colors", .initial = item, .save = true});
         clear_work_area();
         if (item >= 1 && item <= kSectionTitlesItem) pick_colour(item, last_pick);
         if (item == kReturnItem) item = 0;

@@ -111,15 +111,13 @@ void start_up() {
 }
 
 int run_main_menu() {
-    MenuRequest menu;
-    menu.top = 7;
-    menu.left = 2;
-    menu.items = kMainMenuTexts;
-    menu.columns = 3;
-    menu.title = " SOLVa ∙MAIN MENU∙ RIUm ";
-    menu.initial = program().last_main_choice;
-    menu.clock = true;
-    return run_menu(menu);
+    return run_menu({.top = 7,
+                     .left = 2,
+                     .items = kMainMenuTexts,
+                     .columns = 3,
+                     .title = " SOLVa ∙MAIN MENU∙ RIUm ",
+                     .initial = program().last_main_choice,
+                     .clock = true});
 }
 
 // Yes is 'Y', 'y' or Ctrl+B; anything else goes back to the menu on item 1.

@@ -36,11 +36,7 @@ enum UtilityItem {
 void utility_menu(int monitor_flag, int font_mode) {
     clear_work_area();
     const std::size_t count = monitor_flag == 1 ? std::size(kUtilityItems) : std::size(kUtilityItems) - 1;
-    MenuRequest menu;
-    menu.top = 6;
-    menu.left = 24;
-    menu.items = MenuItems(kUtilityItems, count);
-    menu.title = "UTILITY MENU";
+    MenuRequest menu{.top = 6, .left = 24, .items = MenuItems(kUtilityItems, count), .title = "UTILITY MENU"};
     int current = 1;
     for (bool more = true; more;) {
         // A result below 1 (F1) brings the menu back on its first item.

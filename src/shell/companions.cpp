@@ -1,7 +1,5 @@
 #include "shell/companions.h"
 
-#include <cstdio>
-
 #include "common/program_values.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -40,9 +38,7 @@ bool exchange_file_holds_registers() {
 }  // namespace
 
 void report_missing_program(const std::string& message_name) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s.exe can't be found ?", message_name.c_str());
-    put_text_centred(5, 15, text);
+    put_text_centred(5, 15, message_name + ".exe can't be found ?");
     put_text_centred(10, colours().menu_box, "It should be in the current path");
     get_input_event();
 }

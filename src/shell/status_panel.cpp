@@ -1,9 +1,9 @@
 #include "shell/status_panel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "common/number_format.h"
 #include "common/program_values.h"
 #include "platform/machine.h"
 #include "solver/result_line.h"
@@ -25,17 +25,13 @@ void status_box(int top, int left, int width, int caption_col, std::string_view 
 }
 
 std::string format_date(const platform::LocalTime& t) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%d-%d-%d", t.month, t.day, t.year);
-    return text;
+    return c_format("%d-%d-%d", t.month, t.day, t.year);
 }
 
 std::string format_free_memory() {
     // The figure is the 16-bit count the DOS heap call gave.
     const auto free = static_cast<unsigned>(std::min<std::size_t>(platform::machine().heap.free_bytes(), 65535));
-    char text[32];
-    std::snprintf(text, sizeof text, "%u bytes", free);
-    return text;
+    return c_format("%u bytes", free);
 }
 
 std::string directory_shown() {
@@ -52,7 +48,5 @@ void draw_status_panel() {
     program().clock_minute = now.minute;
     status_box(18, 2, 14, 4, "Dynamic Mem", 4, format_free_memory());
     status_box(18, 32, 44, 46, " Current Directory ", 34, directory_shown());
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "SDR: %d", decimal_digits(1));
-    put_text(19, 22, colours().selected_text, digits);
+    put_text(19, 22, colours().selected_text, c_format("SDR: %d", decimal_digits(1)));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/machine.h"
 
 extern char** environ;
@@ -143,13 +144,7 @@ void wait_for_child(pid_t child) {
 
 // Written to the standard output only when it is the terminal the child gets.
 void write_greeting(std::string_view greeting) {
-    if (greeting.empty() || ::isatty(STDOUT_FILENO) != 1) return;
-    while (!greeting.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, greeting.data(), greeting.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        greeting.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (!greeting.empty() && ::isatty(STDOUT_FILENO) == 1) write_all(STDOUT_FILENO, greeting);
 }
 
 StartResult start_and_wait(const fs::path& program, const std::string& argv0, std::string_view greeting) {

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace platform {
 namespace {
 
@@ -58,15 +60,6 @@ alignas(16) char crash_stack[64 * 1024];
 
 // Everything below up to the handlers is async-signal-safe: write, read,
 // poll, tcflush, tcsetattr, sigaction, raise.
-void write_quietly(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
 void drain_quietly(int fd) {
     char discard[256];
     for (int round = 0; round < kDrainRounds; ++round) {
@@ -85,7 +78,7 @@ void set_attributes(int fd, int when, const termios& t) {
 void restore_terminal_from_signal() {
     if (!shared.modes_on) return;
     shared.modes_on = 0;
-    write_quietly(shared.tty, kModesOff);
+    write_all(shared.tty, kModesOff);
     drain_quietly(shared.tty);
     set_attributes(shared.tty, TCSANOW, shared.original);
 }
@@ -263,15 +256,7 @@ std::string TerminalSession::read_input() {
 }
 
 void TerminalSession::write_all(std::string_view bytes) {
-    while (!bytes.empty() && !lost_) {
-        const ssize_t n = ::write(tty_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            lost_ = true;
-            return;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (!lost_ && !platform::write_all(tty_, bytes)) lost_ = true;
 }
 
 void TerminalSession::discard_input() { ::tcflush(tty_, TCIFLUSH); }

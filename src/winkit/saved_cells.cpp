@@ -8,7 +8,6 @@ SavedCells::SavedCells(int top, int left, int bottom, int right)
     : top_(top), left_(left), bottom_(bottom), right_(right) {
     const auto count = static_cast<std::size_t>((bottom - top + 1) * (right - left + 1));
     if (!platform::machine().heap.take(count * 2)) no_memory_exit();
-    heap_bytes_ = count * 2;
     cells_.reserve(count);
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c) {
@@ -18,7 +17,7 @@ SavedCells::SavedCells(int top, int left, int bottom, int right)
         }
 }
 
-SavedCells::~SavedCells() { platform::machine().heap.give_back(heap_bytes_); }
+SavedCells::~SavedCells() { platform::machine().heap.give_back(cells_.size() * 2); }
 
 void SavedCells::restore() const {
     std::size_t i = 0;

@@ -19,7 +19,6 @@ public:
 private:
     int top_, left_, bottom_, right_;
     std::vector<platform::Cell> cells_;
-    std::size_t heap_bytes_ = 0;  // what the block took from the program's heap
 };
 
 // Clears the screen, writes "No mem avail.", waits for a key and ends the program (exit code 1).

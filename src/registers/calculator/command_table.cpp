@@ -1,6 +1,5 @@
-// Key -> action -> notice, for every command of the calculator. Letters are
-// listed in both cases where the command is case-blind; h is Planck's
-// constant and H deliberately nothing.
+// Key -> action -> notice, for every command of the calculator. Most letters
+// answer in both cases; h is Planck's constant and H deliberately nothing.
 #include <cmath>
 
 #include "common/program_values.h"
@@ -16,8 +15,28 @@ constexpr double kPi = 3.14159265359;
 constexpr double kTwoPi = 6.28318530718;
 constexpr double kOneOverTwoPi = 0.15915494309188485;
 
-constexpr CalcKey ch(int c) { return {false, c}; }
-constexpr CalcKey ext(int c) { return {true, c}; }
+using CommandAction = Effect (*)();
+
+// A key as the table lists it: either_case lets a lower-case letter answer
+// to its capital as well.
+struct KeyPattern {
+    CalcKey key;
+    bool either_case;
+};
+constexpr KeyPattern ch(int c) { return {{false, c}, false}; }
+constexpr KeyPattern ext(int c) { return {{true, c}, false}; }
+constexpr KeyPattern letter(char lower) { return {{false, lower}, true}; }
+
+bool matches(const KeyPattern& pattern, CalcKey key) {
+    if (pattern.key.extended != key.extended) return false;
+    return key.code == pattern.key.code || (pattern.either_case && key.code == pattern.key.code - ('a' - 'A'));
+}
+
+struct Command {
+    KeyPattern key;
+    const char* notice;  // nullptr: the action writes the MESSAGES line itself
+    CommandAction action;
+};
 
 // Extended second codes and control characters.
 constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67;
@@ -72,35 +91,26 @@ const Command kCommands[] = {
     {ext(kF9), "Peak to RMS", [] { return set_x_to(1.0 / std::sqrt(2.0) * stack_x()); }},
     {ext(kAltE), "*10^3", [] { return set_x_to(1000.0 * stack_x()); }},
     {ch(kCtrlE), "10^3", [] { return set_x_to(0.001 * stack_x()); }},
-    {ch('S'), "Sign Change", change_sign},
-    {ch('s'), "Sign Change", change_sign},
-    {ch('R'), "rotate down stack", rotate_down},
-    {ch('r'), "rotate down stack", rotate_down},
+    {letter('s'), "Sign Change", change_sign},
+    {letter('r'), "rotate down stack", rotate_down},
     {ch(kCtrlR), "rotate up stack", rotate_up},
     {ext(kAltC), "Clear stack", clear_stack},
-    {ch('L'), "Lightspeed -> stack", push_speed_of_light},
-    {ch('l'), "Lightspeed -> stack", push_speed_of_light},
+    {letter('l'), "Lightspeed -> stack", push_speed_of_light},
     {ch('h'), "Planks Constant -> x", push_planck},
-    {ch('P'), "π -> x", push_pi},
-    {ch('p'), "π -> x", push_pi},
+    {letter('p'), "π -> x", push_pi},
     {ext(kAltS), "Store stack -> reg", store_x_to_register},
-    {ch('G'), "Reg -> stack", push_register},
-    {ch('g'), "Reg -> stack", push_register},
-    {ch('C'), "Clear reg", clear_register},
-    {ch('c'), "Clear reg", clear_register},
-    {ch('E'), "Store direct to reg", enter_into_register},
-    {ch('e'), "Store direct to reg", enter_into_register},
-    {ch('I'), nullptr, show_calculator_info},
-    {ch('i'), nullptr, show_calculator_info},
-    {ch('T'), nullptr, toggle_display_mode},
-    {ch('t'), nullptr, toggle_display_mode},
+    {letter('g'), "Reg -> stack", push_register},
+    {letter('c'), "Clear reg", clear_register},
+    {letter('e'), "Store direct to reg", enter_into_register},
+    {letter('i'), nullptr, show_calculator_info},
+    {letter('t'), nullptr, toggle_display_mode},
 };
 
 }  // namespace
 
 Effect run_command(CalcKey key) {
     for (const Command& c : kCommands) {
-        if (c.key.extended != key.extended || c.key.code != key.code) continue;
+        if (!matches(c.key, key)) continue;
         // The notice goes up first: a command that asks something (a register,
         // a number) then shows what it is doing, and one that refuses writes
         // its own notice over it.

@@ -16,14 +16,6 @@ struct Effect {
     bool registers = false;
 };
 
-using CommandAction = Effect (*)();
-
-struct Command {
-    CalcKey key;
-    const char* notice;  // nullptr: the action writes the MESSAGES line itself
-    CommandAction action;
-};
-
 // Shows the command's notice and runs it; keys without a command do nothing.
 Effect run_command(CalcKey key);
 

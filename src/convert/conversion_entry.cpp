@@ -8,6 +8,7 @@
 #include "convert/conversion_lines.h"
 #include "registers/calculator/calculator.h"
 #include "winkit/entry.h"
+#include "winkit/message.h"
 #include "winkit/screen.h"
 
 using namespace conversion_layout;
@@ -63,13 +64,13 @@ void save_number_to_register() {
     clear_region(kRow, kField, kRow, 78);
     double number = 0.0;
     if (edit_number(kRow, kField, 7, number) == entry::escape) return;
-    clear_region(kRow, kRefusalCol, kRow, 78);
     // A number typed beyond a double (1e999) is no number: stored, it would
     // be pushed, converted and written to the register file as one.
     if (!std::isfinite(number)) {
-        put_text(kRow, kRefusalCol, colours().error_message, std::string("Number ") + kNotFiniteText + " - not stored");
+        show_notice(std::string("Number ") + kNotFiniteText + " - not stored", colours().error_message, false);
         return;
     }
+    clear_messages_line();
     const int reg = pick_register(pick_top, pick_left);
     if (reg >= 1 && reg <= 9) registers()[reg] = number;
 }

@@ -1,7 +1,6 @@
 #include "common/number_format.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -10,9 +9,6 @@
 #include <locale.h>
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 locale_t c_locale() {
     static const locale_t loc = ::newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -40,7 +36,7 @@ std::string widen_exponent(std::string text) {
         const char c = text[i];
         if ((c == 'e' || c == 'E') && (text[i + 1] == '+' || text[i + 1] == '-')) {
             std::size_t digits = 0;
-            while (i + 2 + digits < text.size() && is_digit(text[i + 2 + digits])) ++digits;
+            while (i + 2 + digits < text.size() && is_c_digit(text[i + 2 + digits])) ++digits;
             if (digits == 2) text.insert(text.begin() + static_cast<std::ptrdiff_t>(i + 2), '0');
             break;
         }
@@ -121,14 +117,14 @@ std::string c_format(const char* format, ...) {
             }
             ++p;
         }
-        for (; is_digit(*p); ++p) c.width = c.width * 10 + (*p - '0');
+        for (; is_c_digit(*p); ++p) c.width = c.width * 10 + (*p - '0');
         if (*p == '.') {
             c.precision += *p++;
             if (*p == '*') {
                 c.precision += std::to_string(va_arg(args, int));
                 ++p;
             }
-            while (is_digit(*p)) c.precision += *p++;
+            while (is_c_digit(*p)) c.precision += *p++;
         }
         while (*p && std::strchr("hlLqjzt", *p)) c.length += *p++;
         c.type = *p ? *p++ : '\0';
@@ -175,7 +171,7 @@ std::string c_format(const char* format, ...) {
 
 std::size_t number_prefix_length(std::string_view text) {
     auto skip_digits = [&](std::size_t i) {
-        while (i < text.size() && is_digit(text[i])) ++i;
+        while (i < text.size() && is_c_digit(text[i])) ++i;
         return i;
     };
     std::size_t i = 0;
@@ -201,7 +197,7 @@ std::size_t number_prefix_length(std::string_view text) {
 
 double c_atof(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && is_blank(text[start])) ++start;
+    while (start < text.size() && is_c_space(text[start])) ++start;
     text.remove_prefix(start);
     // Only the prefix goes to strtod, so that "inf", "nan" and hex forms,
     // which atof's rules did not know, stay unread.

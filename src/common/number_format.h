@@ -7,6 +7,12 @@
 #include <string>
 #include <string_view>
 
+// The C locale's digits and white space, whatever locale the program runs in.
+constexpr bool is_c_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_c_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // Shown in place of a number that is infinite or not a number.
 inline constexpr const char* kNotFiniteText = "out of range";
 

@@ -1,7 +1,6 @@
 #include "winkit/config.h"
 
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -29,11 +28,11 @@ public:
     explicit IntegerReader(std::string_view text) : text_(text) {}
 
     std::optional<int> next() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && is_c_space(text_[pos_])) ++pos_;
         std::size_t p = pos_;
         if (p < text_.size() && (text_[p] == '-' || text_[p] == '+')) ++p;
         const std::size_t digits_start = p;
-        while (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') ++p;
+        while (p < text_.size() && is_c_digit(text_[p])) ++p;
         if (p == digits_start) return std::nullopt;
         const int value = text_to_int16(text_.substr(pos_, p - pos_));
         pos_ = p;

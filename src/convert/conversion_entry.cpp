@@ -40,7 +40,7 @@ int enter_conversion_value(std::string_view heading, std::string_view prompt, do
     if (value == 0.0) {
         put_text(kHintRow, 56, colours().selected_text, "Zero Gets Register");
         const int reg = pick_register(pick_top, pick_left);
-        if (reg >= 1 && reg <= 9) {
+        if (reg != 0) {
             value = registers()[reg];
             // Over the typed zero, starting right after the prompt. A long
             // zero ("0.0000000") must not trail behind it as extra digits.
@@ -72,5 +72,5 @@ void save_number_to_register() {
     }
     clear_messages_line();
     const int reg = pick_register(pick_top, pick_left);
-    if (reg >= 1 && reg <= 9) registers()[reg] = number;
+    if (reg != 0) registers()[reg] = number;
 }

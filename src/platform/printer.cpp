@@ -1,14 +1,13 @@
 #include "platform/printer.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/child_process.h"
 #include "platform/files.h"
 
 extern char** environ;
@@ -24,54 +23,9 @@ std::string search_path() {
     return path ? path : "/bin:/usr/bin";
 }
 
-bool executable_file(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// Writing to a spooler that has already gone must not end the program.
-class SigpipeIgnored {
-public:
-    SigpipeIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &saved_);
-    }
-    ~SigpipeIgnored() { ::sigaction(SIGPIPE, &saved_, nullptr); }
-    SigpipeIgnored(const SigpipeIgnored&) = delete;
-    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
-
-private:
-    struct sigaction saved_ {};
-};
-
-class FileActions {
-public:
-    FileActions() { ::posix_spawn_file_actions_init(&actions_); }
-    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_{};
-};
-
 }  // namespace
 
-bool printer_ready() {
-    const std::string path = search_path();
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t colon = path.find(':', from);
-        const std::string dir = path.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
-        // An empty entry means the current directory.
-        if (executable_file((dir.empty() ? std::string("./") : dir + "/") + kSpooler)) return true;
-        if (colon == std::string::npos) return false;
-        from = colon + 1;
-    }
-}
+bool printer_ready() { return find_on_search_path(kSpooler, search_path(), {}).has_value(); }
 
 bool print_bytes(const std::string& bytes) {
     int pipe_fds[2];
@@ -80,14 +34,14 @@ bool print_bytes(const std::string& bytes) {
 
     // The job goes in on the spooler's standard input; whatever it says back
     // ("request id is ...") must not land on the program's screen.
-    FileActions actions;
-    ::posix_spawn_file_actions_adddup2(actions.get(), read_end, 0);
-    ::posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
+    SpawnSetup setup;
+    ::posix_spawn_file_actions_adddup2(&setup.actions, read_end, 0);
+    ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
     char name[] = "lp";
     char* argv[] = {name, nullptr};
     pid_t child = 0;
-    const int spawned = ::posix_spawnp(&child, kSpooler, actions.get(), nullptr, argv, environ);
+    const int spawned = ::posix_spawnp(&child, kSpooler, &setup.actions, nullptr, argv, environ);
     ::close(read_end);
     if (spawned != 0) {
         ::close(write_end);
@@ -96,7 +50,8 @@ bool print_bytes(const std::string& bytes) {
 
     bool written = false;
     {
-        const SigpipeIgnored quiet;
+        // Writing to a spooler that has already gone must not end the program.
+        const SignalsIgnored quiet({SIGPIPE});
         written = write_all(write_end, bytes);
         ::close(write_end);
     }

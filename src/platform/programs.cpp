@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/child_process.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -23,12 +22,6 @@ namespace platform {
 namespace {
 namespace fs = std::filesystem;
 
-bool is_runnable(const fs::path& candidate) {
-    struct stat st {};
-    if (::stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return ::faccessat(AT_FDCWD, candidate.c_str(), X_OK, AT_EACCESS) == 0;
-}
-
 // The search DOS made: own name first, then the PATH directories for a bare
 // name. An empty PATH entry means the working directory, as in POSIX shells
 // (already searched, so it adds nothing); relative entries are taken from the
@@ -37,59 +30,12 @@ bool is_runnable(const fs::path& candidate) {
 std::optional<fs::path> find_program(const std::string& file) {
     if (file.empty()) return std::nullopt;
     const fs::path here = machine().working_directory();
-    if (fs::path own = here / file; is_runnable(own)) return own;
+    if (fs::path own = here / file; executable_file(own)) return own;
     if (file.find('/') != std::string::npos) return std::nullopt;
     const char* path = std::getenv("PATH");
     if (path == nullptr) return std::nullopt;
-    std::string_view rest = path;
-    for (;;) {
-        const std::size_t colon = rest.find(':');
-        const std::string_view entry = rest.substr(0, colon);
-        const fs::path dir = entry.empty() ? here : here / fs::path(entry);
-        if (fs::path candidate = dir / file; is_runnable(candidate)) return candidate;
-        if (colon == std::string_view::npos) return std::nullopt;
-        rest.remove_prefix(colon + 1);
-    }
+    return find_on_search_path(file, path, here);
 }
-
-class SpawnSetup {
-public:
-    SpawnSetup() {
-        ::posix_spawnattr_init(&attr_);
-        ::posix_spawn_file_actions_init(&actions_);
-    }
-    ~SpawnSetup() {
-        ::posix_spawn_file_actions_destroy(&actions_);
-        ::posix_spawnattr_destroy(&attr_);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    posix_spawnattr_t attr_;
-    posix_spawn_file_actions_t actions_;
-};
-
-// While the child has the terminal, the keys that raise signals are its own:
-// we ignore them, as system() does, and the child gets them in their default form.
-class SignalsLeftToChild {
-public:
-    SignalsLeftToChild() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kSignals[i], &ignore, &saved_[i]);
-    }
-    ~SignalsLeftToChild() {
-        for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
-    }
-    SignalsLeftToChild(const SignalsLeftToChild&) = delete;
-    SignalsLeftToChild& operator=(const SignalsLeftToChild&) = delete;
-
-private:
-    static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTSTP};
-    static constexpr std::size_t kCount = std::size(kSignals);
-    struct sigaction saved_[kCount] {};
-};
 
 // A child with job control of its own (an interactive shell) makes its jobs
 // the terminal's foreground; one that dies without handing it back leaves us
@@ -104,13 +50,8 @@ public:
         if (tty_ < 0) return;
         if (::tcgetpgrp(tty_) != ::getpgrp()) {
             // Asked from the background, the terminal would stop us with SIGTTOU.
-            struct sigaction ignore {};
-            struct sigaction saved {};
-            ignore.sa_handler = SIG_IGN;
-            sigemptyset(&ignore.sa_mask);
-            ::sigaction(SIGTTOU, &ignore, &saved);
+            const SignalsIgnored quiet({SIGTTOU});
             ::tcsetpgrp(tty_, ::getpgrp());
-            ::sigaction(SIGTTOU, &saved, nullptr);
         }
         forget();
     }
@@ -155,13 +96,13 @@ StartResult start_and_wait(const fs::path& program, const std::string& argv0, st
         sigaddset(&defaults, sig);
     sigset_t no_mask;
     sigemptyset(&no_mask);
-    ::posix_spawnattr_setsigdefault(&setup.attr_, &defaults);
-    ::posix_spawnattr_setsigmask(&setup.attr_, &no_mask);
-    ::posix_spawnattr_setflags(&setup.attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    ::posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+    ::posix_spawnattr_setsigmask(&setup.attributes, &no_mask);
+    ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     const std::string here = machine().working_directory().string();
-    ::posix_spawn_file_actions_addchdir_np(&setup.actions_, here.c_str());
+    ::posix_spawn_file_actions_addchdir_np(&setup.actions, here.c_str());
     // The child gets the standard streams only, never our terminal or wake-up pipe.
-    ::posix_spawn_file_actions_addclosefrom_np(&setup.actions_, 3);
+    ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
 
     std::string name = argv0;
     char* argv[] = {name.data(), nullptr};
@@ -169,10 +110,13 @@ StartResult start_and_wait(const fs::path& program, const std::string& argv0, st
     write_greeting(greeting);
     int error = 0;
     {
-        const SignalsLeftToChild signals;
+        // While the child has the terminal, the keys that raise signals are its
+        // own: we ignore them, as system() does; the child gets them in their
+        // default form.
+        const SignalsIgnored signals({SIGINT, SIGQUIT, SIGTSTP});
         const ForegroundKept foreground;
         pid_t child = 0;
-        error = ::posix_spawn(&child, program.c_str(), &setup.actions_, &setup.attr_, argv, environ);
+        error = ::posix_spawn(&child, program.c_str(), &setup.actions, &setup.attributes, argv, environ);
         if (error == 0) wait_for_child(child);
     }
     machine().reclaim_terminal();

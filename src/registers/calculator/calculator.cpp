@@ -1,7 +1,5 @@
 #include "registers/calculator/calculator.h"
 
-#include <cmath>
-
 #include "common/program_values.h"
 #include "registers/calculator/calculator_screen.h"
 #include "registers/calculator/commands.h"
@@ -18,12 +16,14 @@ Effect enter_number(int first_digit) {
     clear_entry_line();
     double value = 0.0;
     const int code = edit_number(kEntryRow, kEntryCol, colours().menu_box, value, first_digit);
-    if (code == entry::taken && std::isfinite(value)) {
+    if (code == entry::taken) {
+        // The stack refuses a number typed beyond a double (1e999) itself.
         const Effect pushed = push_value(value);
-        show_notice("Number Entry", colours().menu_box, false);
-        return pushed;
+        if (pushed.stack) {
+            show_notice("Number Entry", colours().menu_box, false);
+            return pushed;
+        }
     }
-    if (code == entry::taken) refuse_out_of_range();  // typed beyond a double, e.g. 1e999
     // Nothing was pushed: the abandoned text must not look like a stack entry.
     clear_entry_line();
     return {};

@@ -1,34 +1,15 @@
 // Random keys and clicks into the whole program: whatever arrives, it must
 // never crash, never spin without waiting, and end only the ways it may.
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <string>
+#include <string_view>
 
 #include "shell/main_program.h"
+#include "shell/stand_in_programs.h"
 #include "support/scripted_test.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class RandomStreamTest : public ScriptedTest, public ::testing::WithParamInterface<unsigned> {
 protected:
@@ -71,8 +52,8 @@ protected:
     }
 
     std::filesystem::path empty_path_;
-    ScopedEnv path_;
-    ScopedEnv shell_;
+    stand_in::EnvVar path_;
+    stand_in::EnvVar shell_;
 };
 
 TEST_P(RandomStreamTest, TheWholeProgramSurvivesRandomInput) {

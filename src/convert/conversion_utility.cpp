@@ -20,14 +20,8 @@ void draw_utility_screen() {
 }
 
 int choose(int last_choice) {
-    MenuRequest menu;
-    menu.top = 1;
-    menu.left = 1;
-    menu.items = conversion_menu_items();
-    menu.columns = 3;
-    menu.title = " = SELECT = ";
-    menu.initial = last_choice;
-    return run_menu(menu);
+    return run_menu({.top = 1, .left = 1, .items = conversion_menu_items(), .columns = 3, .title = " = SELECT = ",
+                     .initial = last_choice});
 }
 
 }  // namespace

@@ -27,15 +27,8 @@ void draw_register_column(int top, int left) {
 int pick_register(int top, int left) {
     static constexpr std::array<std::string_view, 9> kItems = {"Reg 1 ", "Reg 2 ", "Reg 3 ", "Reg 4 ", "Reg 5 ",
                                                                  "Reg 6 ", "Reg 7 ", "Reg 8 ", "Reg 9 "};
-    MenuRequest menu;
-    menu.top = top;
-    menu.left = left;
-    menu.items = kItems;
-    menu.title = "Pick";
-    menu.initial = 1;
-    menu.hot_keys = true;
-    menu.save = true;
-    menu.text_attr = 15;
+    const MenuRequest menu{.top = top, .left = left, .items = kItems, .title = "Pick", .initial = 1,
+                           .hot_keys = true, .save = true, .text_attr = 15};
     // Any answer but a register or Escape (F1, a letter, the digit 0) asks again.
     for (;;) {
         const int r = run_menu(menu);

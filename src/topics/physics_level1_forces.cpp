@@ -1,6 +1,9 @@
-// Physics - Level 1, the three solvers with a choice of unknown:
-// Newton's second law, simple momentum and Hooke's law.
-#include <span>
+// Physics - Level 1, the three solvers with a choice of unknown: Newton's
+// second law, simple momentum and Hooke's law. Each is a law of the form
+// product = ±(first × second), so one routine walks a description of each.
+#include <algorithm>
+#include <array>
+#include <optional>
 
 #include "common/program_values.h"
 #include "solver/result_line.h"
@@ -12,144 +15,177 @@
 
 namespace {
 
-int text() { return colours().menu_text; }
-int boxed() { return colours().menu_box; }
+constexpr int kColumn = 10;  // headings, prompts and results all start here
+constexpr int kMenuColumn = 49;
+constexpr std::size_t kProduct = 0;  // the quantities' order: the product, then its two factors
 
-constexpr double kDefaultAcceleration = -9.8;  // gravity, pointing down
+// A prompt whose empty Enter takes a built-in value instead of a register.
+struct GivenDefault {
+    int field_col;
+    double value;
+    std::string_view echo;
+};
 
-constexpr std::string_view kNewtonVariables[] = {"Force", "Mass", "Acceleration", "Exit to previous menu"};
-constexpr SolveFor kNewtonCaptions[] = {
-    {"SOLVE FOR FORCE", 49}, {"SOLVE FOR MASS", 47}, {"SOLVE FOR ACCELERATION", 48}};
+// A prompt or a result line at kColumn: its text and the unit written behind the value.
+struct Line {
+    int row;
+    std::string_view text;
+    std::string_view unit;
+};
 
-constexpr std::string_view kMomentumVariables[] = {"Momentum", "Mass", "Velocity", "Exit Selection"};
-constexpr SolveFor kMomentumCaptions[] = {
-    {"SOLVE FOR MOMENTUM", 49}, {"SOLVE FOR MASS", 52}, {"SOLVE FOR VELOCITY", 49}};
+struct Quantity {
+    SolveFor solve_for;
+    Line prompt;
+    Line result;
+    int ColourScheme::*result_colour = &ColourScheme::menu_text;
+    std::optional<GivenDefault> given_default = std::nullopt;
+};
 
-constexpr std::string_view kHookeVariables[] = {"Force", "Spring Constant", "Distance", "Exit to previous menu"};
-constexpr SolveFor kHookeCaptions[] = {
-    {"SOLVE FOR FORCE", 50}, {"SOLVE FOR SPRING CONSTANT", 47}, {"SOLVE FOR DISTANCE", 49}};
+// Solver::ask, where F1 shows the information screen, or Solver::ask_or_leave.
+using Ask = bool (Solver::*)(int, int, std::string_view, std::string_view, double&) const;
 
-const SolveFor& caption_for(std::span<const SolveFor> captions, int unknown) {
-    return captions[static_cast<std::size_t>(unknown - 1)];
+struct ProductLaw {
+    std::string_view subject;
+    TextBlock (*info)();
+    std::array<std::string_view, 2> headings;  // rows 5 and 6; an empty one is left out
+    int menu_row;
+    std::string_view menu_title;
+    std::array<std::string_view, 4> menu_items;  // the quantities, then the way out
+    int clear_bottom;                            // of the menu's columns, from its row down
+    int caption_row;
+    Ask ask;
+    bool negated;  // product = -(first × second), as a spring pulls against its stretch
+    std::array<Quantity, 3> quantities;
+};
+
+constexpr ProductLaw kNewton{
+    .subject = "Newtons Second Law",
+    .info = newton_info,
+    .headings = {"Newtons Second Law -> F = ma", "Force = Mass times Acceleration"},
+    .menu_row = 5,
+    .menu_title = "Variable to Solve",
+    .menu_items = {"Force", "Mass", "Acceleration", "Exit to previous menu"},
+    .clear_bottom = 21,
+    .caption_row = 6,
+    .ask = &Solver::ask,
+    .negated = false,
+    .quantities = {{
+        {{"SOLVE FOR FORCE", 49},
+         {12, "Enter Force   (Newtons)  :", " N"},
+         {14, "Force        :", " Newtons"}},
+        {{"SOLVE FOR MASS", 47},
+         {10, "Enter Mass    (Kilograms):", " kg"},
+         {17, "Mass         :", " kg"}},
+        {.solve_for = {"SOLVE FOR ACCELERATION", 48},
+         .prompt = {11, "Enter acceleration (9.8) :", " m/s²"},
+         .result = {14, "Acceleration :", " m/s²"},
+         .given_default = GivenDefault{37, -9.8, "-9.8 m/s²"}},  // gravity, pointing down
+    }},
+};
+
+constexpr ProductLaw kMomentum{
+    .subject = "Momentum",
+    .info = momentum_info,
+    .headings = {"Simple Momentum   --> P = mv", ""},
+    .menu_row = 5,
+    .menu_title = "Select",
+    .menu_items = {"Momentum", "Mass", "Velocity", "Exit Selection"},
+    .clear_bottom = 10,
+    .caption_row = 6,
+    .ask = &Solver::ask_or_leave,
+    .negated = false,
+    .quantities = {{
+        {{"SOLVE FOR MOMENTUM", 49},
+         {12, "Enter momentum (kg · m/s) :", " kg·m/s"},
+         {14, "Momentum         :", " Kg · m/s"}},
+        {{"SOLVE FOR MASS", 52},
+         {10, "Enter Mass    (Kilograms) :", " kg"},
+         {17, "Mass             :", " kg"}},
+        {{"SOLVE FOR VELOCITY", 49},
+         {11, "Enter velocity      (m/s) :", " m/s"},
+         {14, "Velocity         :", " m/s"}},
+    }},
+};
+
+constexpr ProductLaw kHooke{
+    .subject = "Hooke's Law",
+    .info = hooke_info,
+    .headings = {"This function solves Hooke's Law :", "F = -kx"},
+    .menu_row = 6,
+    .menu_title = "Variable to Solve",
+    .menu_items = {"Force", "Spring Constant", "Distance", "Exit to previous menu"},
+    .clear_bottom = 10,
+    .caption_row = 5,
+    .ask = &Solver::ask,
+    .negated = true,
+    .quantities = {{
+        {{"SOLVE FOR FORCE", 50},
+         {9, "Enter Force         (Newtons)    :", " N"},
+         {14, "Force            :", " Newtons"},
+         &ColourScheme::menu_box},
+        {{"SOLVE FOR SPRING CONSTANT", 47},
+         {10, "Spring Constant         (N/m)    :", " N/m"},
+         {14, "Spring Constant  :", " N/m"}},
+        {{"SOLVE FOR DISTANCE", 49},
+         {11, "Enter Distance        (meters)   :", " m"},
+         {14, "Distance         :", " meters"}},
+    }},
+};
+
+bool ask_for(const Solver& s, const ProductLaw& law, const Quantity& q, double& value) {
+    const Line& p = q.prompt;
+    if (const std::optional<GivenDefault>& d = q.given_default)
+        return s.ask_with_default(p.row, kColumn, p.text, d->field_col, d->value, d->echo, p.unit, value);
+    return (s.*law.ask)(p.row, kColumn, p.text, p.unit, value);
+}
+
+// The prompts are asked from the top of the screen down.
+std::array<std::size_t, 3> prompt_order(const ProductLaw& law) {
+    std::array<std::size_t, 3> order{0, 1, 2};
+    std::ranges::sort(order, {}, [&law](std::size_t i) { return law.quantities[i].prompt.row; });
+    return order;
+}
+
+// The unknown's value, or nothing when it would take a division by zero.
+std::optional<double> solve(const ProductLaw& law, std::size_t unknown, const std::array<double, 3>& values) {
+    double x = values[1] * values[2];
+    if (unknown != kProduct) {
+        const double divisor = values[3 - unknown];  // the other factor
+        if (divisor == 0.0) return std::nullopt;
+        x = values[kProduct] / divisor;
+    }
+    return law.negated ? -x : x;
+}
+
+void solve_product_law(const ProductLaw& law) {
+    const Solver s{law.subject, law.info(), 6};
+    const std::array<std::size_t, 3> order = prompt_order(law);
+    int variable = 1;
+    for (;;) {
+        std::array<double, 3> values{};
+        s.begin_pass();
+        for (int row = 5; const std::string_view heading : law.headings) {
+            if (!heading.empty()) write_heading(row, kColumn, heading);
+            ++row;
+        }
+        const int chosen = s.choose(law.menu_row, kMenuColumn, law.menu_title, law.menu_items, variable);
+        if (chosen == 0) return;
+        const std::size_t unknown = static_cast<std::size_t>(chosen - 1);
+        const Quantity& q = law.quantities[unknown];
+        show_solve_for(law.menu_row, law.clear_bottom, law.caption_row, q.solve_for);
+        for (const std::size_t i : order)
+            if (i != unknown && !ask_for(s, law, law.quantities[i], values[i])) return;
+
+        const std::optional<double> solved = solve(law, unknown, values);
+        const Line& r = q.result;
+        if (solved) show_result(r.row, kColumn, colours().*q.result_colour, r.text, *solved, r.unit);
+        else report_divide_by_zero();
+        if (s.offer_save(solved.value_or(0.0))) return;
+    }
 }
 
 }  // namespace
 
-// F = m a
-void newtons_second_law() {
-    const Solver s{"Newtons Second Law", newton_info(), 6};
-    enum { kForce = 1, kMass, kAcceleration };  // the variable menu's items
-    int variable = 1;
-    for (;;) {
-        double force = 0.0, mass = 0.0, acceleration = 0.0;
-        s.begin_pass();
-        write_heading(5, 10, "Newtons Second Law -> F = ma");
-        write_heading(6, 10, "Force = Mass times Acceleration");
-        const int unknown = s.choose(5, 49, "Variable to Solve", kNewtonVariables, variable);
-        if (unknown == 0) return;
-        show_solve_for(5, 21, 6, caption_for(kNewtonCaptions, unknown));
-        if (unknown != kMass && !s.ask(10, 10, "Enter Mass    (Kilograms):", " kg", mass)) return;
-        if (unknown != kAcceleration &&
-            !s.ask_with_default(11, 10, "Enter acceleration (9.8) :", 37, kDefaultAcceleration, "-9.8 m/s²", " m/s²",
-                                acceleration))
-            return;
-        if (unknown != kForce && !s.ask(12, 10, "Enter Force   (Newtons)  :", " N", force)) return;
-
-        double solved = 0.0;
-        if (unknown == kForce) {
-            solved = force = acceleration * mass;
-            show_result(14, 10, text(), "Force        :", force, " Newtons");
-        } else if (unknown == kAcceleration) {
-            if (mass == 0.0) {
-                report_divide_by_zero();
-            } else {
-                solved = acceleration = force / mass;
-                show_result(14, 10, text(), "Acceleration :", acceleration, " m/s²");
-            }
-        } else if (acceleration == 0.0) {
-            report_divide_by_zero();
-        } else {
-            solved = mass = force / acceleration;
-            show_result(17, 10, text(), "Mass         :", mass, " kg");
-        }
-        if (s.offer_save(solved)) return;
-    }
-}
-
-// p = m v
-void simple_momentum() {
-    const Solver s{"Momentum", momentum_info(), 6};
-    enum { kMomentum = 1, kMass, kVelocity };
-    int variable = 1;
-    for (;;) {
-        double momentum = 0.0, mass = 0.0, velocity = 0.0;
-        s.begin_pass();
-        write_heading(5, 10, "Simple Momentum   --> P = mv");
-        const int unknown = s.choose(5, 49, "Select", kMomentumVariables, variable);
-        if (unknown == 0) return;
-        show_solve_for(5, 10, 6, caption_for(kMomentumCaptions, unknown));
-        if (unknown != kMass && !s.ask_or_leave(10, 10, "Enter Mass    (Kilograms) :", " kg", mass)) return;
-        if (unknown != kVelocity && !s.ask_or_leave(11, 10, "Enter velocity      (m/s) :", " m/s", velocity)) return;
-        if (unknown != kMomentum && !s.ask_or_leave(12, 10, "Enter momentum (kg · m/s) :", " kg·m/s", momentum))
-            return;
-
-        double solved = 0.0;
-        if (unknown == kMomentum) {
-            solved = momentum = velocity * mass;
-            show_result(14, 10, text(), "Momentum         :", momentum, " Kg · m/s");
-        } else if (unknown == kVelocity) {
-            if (mass == 0.0) {
-                report_divide_by_zero();
-            } else {
-                solved = velocity = momentum / mass;
-                show_result(14, 10, text(), "Velocity         :", velocity, " m/s");
-            }
-        } else if (velocity == 0.0) {
-            report_divide_by_zero();
-        } else {
-            solved = mass = momentum / velocity;
-            show_result(17, 10, text(), "Mass             :", mass, " kg");
-        }
-        if (s.offer_save(solved)) return;
-    }
-}
-
-// F = -k x
-void hookes_law() {
-    const Solver s{"Hooke's Law", hooke_info(), 6};
-    enum { kForce = 1, kSpringConstant, kDistance };
-    int variable = 1;
-    for (;;) {
-        double force = 0.0, spring_constant = 0.0, distance = 0.0;
-        s.begin_pass();
-        write_heading(5, 10, "This function solves Hooke's Law :");
-        write_heading(6, 10, "F = -kx");
-        const int unknown = s.choose(6, 49, "Variable to Solve", kHookeVariables, variable);
-        if (unknown == 0) return;
-        show_solve_for(6, 10, 5, caption_for(kHookeCaptions, unknown));
-        if (unknown != kForce && !s.ask(9, 10, "Enter Force         (Newtons)    :", " N", force)) return;
-        if (unknown != kSpringConstant &&
-            !s.ask(10, 10, "Spring Constant         (N/m)    :", " N/m", spring_constant))
-            return;
-        if (unknown != kDistance && !s.ask(11, 10, "Enter Distance        (meters)   :", " m", distance)) return;
-
-        double solved = 0.0;
-        if (unknown == kForce) {
-            solved = force = -(distance * spring_constant);
-            show_result(14, 10, boxed(), "Force            :", force, " Newtons");
-        } else if (unknown == kSpringConstant) {
-            if (distance == 0.0) {
-                report_divide_by_zero();
-            } else {
-                solved = spring_constant = -(force / distance);
-                show_result(14, 10, text(), "Spring Constant  :", spring_constant, " N/m");
-            }
-        } else if (spring_constant == 0.0) {
-            report_divide_by_zero();
-        } else {
-            solved = distance = -(force / spring_constant);
-            show_result(14, 10, text(), "Distance         :", distance, " meters");
-        }
-        if (s.offer_save(solved)) return;
-    }
-}
+void newtons_second_law() { solve_product_law(kNewton); }
+void simple_momentum() { solve_product_law(kMomentum); }
+void hookes_law() { solve_product_law(kHooke); }

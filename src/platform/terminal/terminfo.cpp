@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -56,12 +56,9 @@ std::vector<fs::path> search_directories() {
 
 std::optional<std::string> read_small_file(const fs::path& path) {
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    const auto size = fs::file_size(path, error);
+    const auto size = fs::file_size(path, error);  // fails for anything but a regular file
     if (error || size > kLargestDescription) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return read_file(path);
 }
 
 }  // namespace

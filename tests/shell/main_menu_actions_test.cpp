@@ -7,6 +7,7 @@
 
 #include "registers/register_files.h"
 #include "shell/main_menu_fixture.h"
+#include "shell/screen_cells.h"
 #include "shell/stand_in_programs.h"
 #include "winkit/screen.h"
 
@@ -32,13 +33,6 @@ protected:
         EXPECT_EQ(highlighted(), item);
         EXPECT_TRUE(mouse_present());
         EXPECT_TRUE(pc.mouse.pointer_visible());
-    }
-
-    std::vector<platform::Cell> cells() const {
-        std::vector<platform::Cell> all;
-        for (int r = 0; r < 25; ++r)
-            for (int c = 0; c < 80; ++c) all.push_back(pc.video.at(r, c));
-        return all;
     }
 };
 
@@ -184,7 +178,7 @@ TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
         for (int i = 0; i < 6; ++i) pc.extended(key::down);
     };
     ASSERT_TRUE(start(to_item_19).script_ended);
-    const auto menu = cells();
+    const auto menu = screen_cells(pc);
 
     reset_program();
     pc.mouse.installed = true;
@@ -204,7 +198,7 @@ TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
                     pc.key(key::enter);
                     pc.key('x');
                 }).script_ended);
-    EXPECT_TRUE(cells() == menu) << screen();
+    EXPECT_TRUE(screen_cells(pc) == menu) << screen();
     EXPECT_EQ(highlighted(), 19);
 }
 

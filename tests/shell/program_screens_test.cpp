@@ -1,9 +1,9 @@
 // The screens about the program itself: the information box over the main
 // menu, and the text page of the credits.
 #include <string>
-#include <vector>
 
 #include "shell/program_screens.h"
+#include "shell/screen_cells.h"
 #include "support/scripted_test.h"
 #include "winkit/frames.h"
 #include "winkit/screen.h"
@@ -12,13 +12,6 @@ namespace {
 
 class ProgramScreensTest : public ScriptedTest {
 protected:
-    // Every cell of the screen, character and attribute.
-    std::vector<platform::Cell> cells() const {
-        std::vector<platform::Cell> all;
-        for (int r = 0; r < 25; ++r)
-            for (int c = 0; c < 80; ++c) all.push_back(pc.video.at(r, c));
-        return all;
-    }
     // A screen where any cell left unrestored would show.
     void fill_screen() {
         for (int r = 0; r < 25; ++r)
@@ -29,7 +22,7 @@ protected:
 
 TEST_F(ProgramScreensTest, ProgramInformationFillsRowsZeroToTwentyThreeAndRestoresTheScreen) {
     fill_screen();
-    const auto before = cells();
+    const auto before = screen_cells(pc);
     const std::string last_row = row(24);
     ASSERT_TRUE(run(show_program_information).script_ended);
 
@@ -56,7 +49,7 @@ TEST_F(ProgramScreensTest, ProgramInformationFillsRowsZeroToTwentyThreeAndRestor
     pc.key('x');
     fill_screen();
     ASSERT_TRUE(run(show_program_information).returned);
-    EXPECT_TRUE(cells() == before) << screen();
+    EXPECT_TRUE(screen_cells(pc) == before) << screen();
 }
 
 TEST_F(ProgramScreensTest, TextCreditsWaitForAKeyThenTheMainFrame) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "notice_fixture.h"
 #include "registers/register_files.h"
 #include "shell/stand_in_programs.h"
-#include "support/scripted_test.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string repeated(const std::string& s, int n) {
     return out;
 }
 
-class RegisterFilesTest : public ScriptedTest {
+class RegisterFilesTest : public NoticeTest {
 protected:
     void fill(std::initializer_list<double> values) {
         int k = 1;
@@ -35,11 +35,6 @@ protected:
         for (const auto& entry : fs::directory_iterator(pc.working_directory()))
             names.push_back(entry.path().filename().string());
         return names;
-    }
-    // The MESSAGES line's notice, without the blanks after it.
-    std::string notice() const {
-        const std::string text = text_at(23, 14, 65);
-        return text.substr(0, text.find_last_not_of(' ') + 1);
     }
     // The working directory becomes a regular file: nothing can be created in it.
     void make_directory_unusable() {

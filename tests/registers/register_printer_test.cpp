@@ -2,16 +2,16 @@
 #include <filesystem>
 #include <string>
 
+#include "notice_fixture.h"
 #include "registers/register_files.h"
 #include "shell/stand_in_programs.h"
-#include "support/scripted_test.h"
 #include "winkit/input.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RegisterPrinterTest : public ScriptedTest {
+class RegisterPrinterTest : public NoticeTest {
 protected:
     fs::path bin() const { return pc.file("bin"); }
     fs::path printed() const { return pc.file("printed"); }
@@ -19,10 +19,6 @@ protected:
     void install_lp(int status = 0, mode_t mode = 0755) {
         stand_in::write_program(bin() / "lp", "/bin/cat > '" + printed().string() + "'\nexit " + std::to_string(status),
                                 mode);
-    }
-    std::string notice() const {
-        const std::string text = text_at(23, 14, 65);
-        return text.substr(0, text.find_last_not_of(' ') + 1);
     }
     stand_in::EnvVar path_{"PATH", (pc.file("bin")).string()};
 };

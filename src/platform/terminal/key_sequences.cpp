@@ -47,6 +47,16 @@ std::optional<NamedKey> final_key(char final_byte) {
 
 int number_at(const std::vector<int>& n, std::size_t i) { return i < n.size() ? n[i] : 0; }
 
+// A report's low two bits name the button: left, middle, right, or none
+// (-1, which an X10 release uses for all of them).
+int reported_button(int code) {
+    constexpr int kButtons[] = {0, 2, 1, -1};
+    return kButtons[code & 3];
+}
+
+// The wheel and the extra buttons: the PC mouse had none.
+bool beyond_pc_mouse(int code) { return (code & (64 | 128)) != 0; }
+
 }  // namespace
 
 std::vector<int> sequence_numbers(std::string_view parameters) {
@@ -109,14 +119,13 @@ std::optional<MouseReport> sgr_mouse_report(std::string_view parameters, char fi
     const std::vector<int> n = sequence_numbers(parameters.substr(1));
     if (n.size() < 3 || n[1] < 1 || n[2] < 1) return std::nullopt;
     const int b = n[0];
-    if (b & (64 | 128)) return std::nullopt;  // the wheel and extra buttons: the PC mouse had none
+    if (beyond_pc_mouse(b)) return std::nullopt;
     MouseReport r;
     r.col = n[1] - 1;
     r.row = n[2] - 1;
-    const int button = b & 3;
-    r.button = button == 0 ? 0 : button == 2 ? 1 : button == 1 ? 2 : -1;
+    r.button = reported_button(b);
     if (final_byte == 'm') r.action = MouseReport::Action::release;
-    else if ((b & 32) || button == 3) r.action = MouseReport::Action::move;
+    else if ((b & 32) || r.button < 0) r.action = MouseReport::Action::move;
     else r.action = MouseReport::Action::press;
     return r;
 }
@@ -124,13 +133,12 @@ std::optional<MouseReport> sgr_mouse_report(std::string_view parameters, char fi
 std::optional<MouseReport> x10_mouse_report(unsigned char b, unsigned char x, unsigned char y) {
     if (b < 32 || x < 33 || y < 33) return std::nullopt;
     const int code = b - 32;
-    if (code & (64 | 128)) return std::nullopt;
+    if (beyond_pc_mouse(code)) return std::nullopt;
     MouseReport r;
     r.col = x - 33;
     r.row = y - 33;
-    const int button = code & 3;
-    r.button = button == 0 ? 0 : button == 2 ? 1 : button == 1 ? 2 : -1;
-    if (button == 3) r.action = MouseReport::Action::release;
+    r.button = reported_button(code);
+    if (r.button < 0) r.action = MouseReport::Action::release;
     else if (code & 32) r.action = MouseReport::Action::move;
     else r.action = MouseReport::Action::press;
     return r;

@@ -30,12 +30,7 @@ constexpr std::array<ColourEntry, 21> kColourList = {{
 }};
 constexpr int kPlainColourCount = 14;
 
-constexpr std::array<std::string_view, kColourList.size()> colour_names() {
-    std::array<std::string_view, kColourList.size()> names{};
-    for (std::size_t i = 0; i < kColourList.size(); ++i) names[i] = kColourList[i].name;
-    return names;
-}
-constexpr auto kColourNames = colour_names();
+constexpr auto kColourNames = item_texts<kColourList, &ColourEntry::name>();
 
 constexpr std::array<std::string_view, 6> kMenuColourItems = {
     "Menu text color",     "Selected text color",  "Menu Box color",

@@ -64,12 +64,7 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Exit Program", nullptr},
 }};
 
-constexpr std::array<std::string_view, kMainMenu.size()> main_menu_texts() {
-    std::array<std::string_view, kMainMenu.size()> texts{};
-    for (std::size_t i = 0; i < kMainMenu.size(); ++i) texts[i] = kMainMenu[i].text;
-    return texts;
-}
-constexpr auto kMainMenuTexts = main_menu_texts();
+constexpr auto kMainMenuTexts = item_texts<kMainMenu, &MainItem::text>();
 
 constexpr int kCtrlB = 2;
 

@@ -1,10 +1,21 @@
 // The menu engine: every menu of the program is one call of run_menu.
 #pragma once
+#include <array>
+#include <iterator>
 #include <span>
 #include <string_view>
 
 // Item texts in display order, shown exactly as stored.
 using MenuItems = std::span<const std::string_view>;
+
+// The texts of a table whose entries keep their menu text in one field, so
+// that an item's text and what it does can stand together in one table.
+template <const auto& table, auto text_field>
+constexpr auto item_texts() {
+    std::array<std::string_view, std::size(table)> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = table[i].*text_field;
+    return texts;
+}
 
 constexpr int kSchemeColour = -1;  // take the colour from the scheme
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "common/number_format.h"
 #include "common/program_values.h"
 #include "registers/panel.h"
 #include "solver/result_line.h"
@@ -41,23 +40,32 @@ int run_save_menu() {
     return run_menu(menu);
 }
 
-bool valid_register(int number) { return number >= 1 && number <= 9; }
+// The save of the dialogue and the one without a menu differ only in where
+// the number is typed and in what they say; the colour of what they say is
+// one for both outcomes.
+struct SaveWording {
+    int field_col;
+    int ColourScheme::*message_colour;
+    std::string_view stored_suffix;  // behind "Number stored in register #n"
+    std::string_view refused;
+};
 
-void redraw_panel() { draw_register_panel(kLogoLine1, kLogoLine2, section_title(0)); }
+constexpr SaveWording kFromMenu{40, &ColourScheme::menu_text, "", "Register number out of range (1-9 only)"};
+constexpr SaveWording kWithoutMenu{41, &ColourScheme::menu_box, ".", "Number not stored - Save aborted."};
 
-void save_from_menu(double value) {
-    const int attr = colours().menu_text;
-    put_text(23, 14, attr, "Register Number for save :");
+void save_worded(const SaveWording& wording, double value) {
+    const int text = colours().menu_text, message = colours().*wording.message_colour;
+    put_text(23, 14, text, "Register Number for save :");
     int number = 0;
-    edit_integer(23, 40, attr, 2, number);
-    if (!valid_register(number)) {
-        put_text(23, 14, attr, "Register number out of range (1-9 only)");
+    edit_integer(23, wording.field_col, text, 2, number);
+    if (number < 1 || number > 9) {
+        put_text(23, 14, message, wording.refused);
         return;
     }
     registers()[number] = value;
     clear_messages_line();
-    show_int_result(23, 14, attr, "Number stored in register #", number, "");
-    redraw_panel();
+    show_int_result(23, 14, message, "Number stored in register #", number, wording.stored_suffix);
+    draw_register_panel(kLogoLine1, kLogoLine2, section_title(0));
 }
 
 }  // namespace
@@ -69,7 +77,7 @@ int offer_register_save(double value) {
         switch (choice) {
             case Choice::exit: return 1;
             case Choice::new_values: return 0;
-            case Choice::save: save_from_menu(value); break;
+            case Choice::save: save_worded(kFromMenu, value); break;
             case Choice::again: break;
         }
     }
@@ -90,17 +98,4 @@ void report_divide_by_zero() {
                                  "Divide by Zero error - Calculation aborted"));
 }
 
-void save_to_register(double value) {
-    const int text = colours().menu_text, box = colours().menu_box;
-    put_text(23, 14, text, "Register Number for save :");
-    int number = 0;
-    edit_integer(23, 41, text, 2, number);
-    if (!valid_register(number)) {
-        put_text(23, 14, box, "Number not stored - Save aborted.");
-        return;
-    }
-    registers()[number] = value;
-    clear_messages_line();
-    put_text(23, 14, box, c_format("Number stored in register #%d.", number));
-    redraw_panel();
-}
+void save_to_register(double value) { save_worded(kWithoutMenu, value); }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 class MainMenuActions : public MainMenuTest {
 protected:
+    // A mouse for every run of a test: reset_program leaves the machine as it is.
     MainMenuActions() { pc.mouse.installed = true; }
 
     fs::path bin() const { return pc.working_directory() / "bin"; }
@@ -71,7 +72,6 @@ TEST_F(MainMenuActions, TypicalRequestFromTheMainMenuAndBack) {
     for (std::size_t last = 0; last < steps.size(); ++last) {
         SCOPED_TRACE(steps[last].what);
         reset_program();
-        pc.mouse.installed = true;
         ASSERT_TRUE(start([&] {
                         for (std::size_t i = 0; i <= last; ++i) steps[i].keys();
                     }).script_ended);
@@ -94,7 +94,6 @@ TEST_F(MainMenuActions, CompanionItemsStartTheirFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         reset_program();
-        pc.mouse.installed = true;
         fs::remove(pc.working_directory() / "ran");
         ASSERT_TRUE(start([&] { choose(c.item); }).script_ended);
         EXPECT_EQ(ran(), std::string(c.file) + "\n");
@@ -140,7 +139,6 @@ TEST_F(MainMenuActions, MisbehavingCompanionsLeaveAWholeMainMenu) {
         fs::create_directories(bin());
         c.make(bin());
         reset_program();
-        pc.mouse.installed = true;
         ASSERT_TRUE(start([&] {
                         choose(5);
                         if (c.reported_missing) pc.key('x');
@@ -163,7 +161,6 @@ TEST_F(MainMenuActions, OnlyOhmwiseExchangesTheRegisters) {
     for (int item : {5, 7}) {
         SCOPED_TRACE(item);
         reset_program();
-        pc.mouse.installed = true;
         fs::remove(pc.working_directory() / "svpasreg.dat");
         for (int k = 1; k <= 9; ++k) registers()[k] = 0.5 * k - 2.0;
         const RegisterBank before = registers();
@@ -181,7 +178,6 @@ TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
     const auto menu = screen_cells(pc);
 
     reset_program();
-    pc.mouse.installed = true;
     ASSERT_TRUE(start([&] {
                     to_item_19();
                     pc.key(key::enter);
@@ -192,7 +188,6 @@ TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
     EXPECT_EQ(text_at(8, 0, 1), "█") << "the frame's side bar stays beside the box";
 
     reset_program();
-    pc.mouse.installed = true;
     ASSERT_TRUE(start([&] {
                     to_item_19();
                     pc.key(key::enter);

@@ -106,9 +106,9 @@ TEST_F(MainMenuTest, EscapeAndExitProgramBothAskTheQuitQuestion) {
 }
 
 TEST_F(MainMenuTest, YesAnswersEndWithTheExitLineAndCodeZero) {
+    pc.mouse.installed = true;
     for (int answer : {int{'Y'}, int{'y'}, kCtrlB}) {
         reset_program();
-        pc.mouse.installed = true;
         exit_code = -1;
         const RunEnd end = start([&] {
             pc.key(key::escape);
@@ -133,9 +133,9 @@ TEST_F(MainMenuTest, OtherAnswersGoBackToTheMenuOnItemOne) {
         [](auto& m) { m.key('Q'); },
         [](auto& m) { m.click(10, 30); },
     };
+    pc.mouse.installed = true;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         reset_program();
-        pc.mouse.installed = true;
         const RunEnd end = start([&] {
             pc.extended(key::down);
             pc.extended(key::right);  // item 5

@@ -26,8 +26,7 @@ step "the main menu comes back whole, on item 5"
 wait_for_main_menu
 wait_until "the highlight on item 5" main_menu_highlight_on 5 1
 expect_absent "COMPANION SCREEN"
-expect_text_at 0 0 "█■■■"
-expect_text_at 24 76 "■■■█"
+expect_frame_corners
 expect_text_at 1 11 "≡ Solvarium V5.0 ≡"
 expect_equal "modes after the companion" \
     "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')" "$modes_in_menu"
@@ -40,8 +39,6 @@ step "the mouse works: a click on Exit Program asks the quit question"
 click_cell "$(main_menu_item_row 20)" "$(main_menu_item_col 20)"
 wait_for "Do you really want to quit ?"
 keys y
-code=$(wait_exit)
-expect_equal "exit code" "$code" 0
-cmp -s "$E2E_CTL/stty.before" "$E2E_CTL/stty.after" ||
-    fail "the terminal settings were not given back: $(cat "$E2E_CTL/stty.after"), before: $(cat "$E2E_CTL/stty.before")"
+expect_exit 0
+expect_settings_as_before "$E2E_CTL/stty.after" "at the end"
 echo "ok"

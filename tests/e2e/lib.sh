@@ -275,6 +275,28 @@ expect_absent() {
 expect_equal() {  # what actual expected
     [ "$2" = "$3" ] || fail "$1: expected \"$3\", got \"$2\""
 }
+# expect_exit CODE [CAUSE]: the program ends with this exit code.
+expect_exit() {
+    local code
+    code=$(wait_exit)
+    expect_equal "exit code${2:+ after $2}" "$code" "$1"
+}
+# expect_settings_as_before FILE WHEN: FILE holds the terminal settings
+# (stty -g) the program started with.
+expect_settings_as_before() {
+    cmp -s "$E2E_CTL/stty.before" "$1" ||
+        fail "$2 the terminal settings differ: $(cat "$1"), before: $(cat "$E2E_CTL/stty.before")"
+}
+# expect_screen_modes_off WHEN: the normal screen, no mouse reports, the cursor shown.
+expect_screen_modes_off() {
+    expect_equal "$1: alternate screen, mouse reporting, cursor shown" \
+        "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}')" "0 0 0 1"
+}
+# The top-left and bottom-right corners of the program's frame.
+expect_frame_corners() {
+    expect_text_at 0 0 "█■■■"
+    expect_text_at 24 76 "■■■█"
+}
 # expect_file_bytes FILE PRINTF-TEXT: the file holds exactly these bytes.
 expect_file_bytes() {
     local file=$1 want
@@ -290,9 +312,7 @@ quit_from_main_menu() {
     keys Escape
     wait_for "Do you really want to quit ?"
     keys y
-    local code
-    code=$(wait_exit)
-    expect_equal "exit code" "$code" 0
+    expect_exit 0
 }
 
 # The colours of the first cell of main-menu item k.

@@ -4,12 +4,9 @@
 # enlarge message, and 80x25 again repaints the main menu.
 . "$(dirname "$0")/lib.sh"
 
-terminal_given_back() {  # how: what ended the program
-    local how=$1
-    expect_equal "after $how: alternate screen, mouse reporting, cursor shown" \
-        "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}')" "0 0 0 1"
-    cmp -s "$E2E_CTL/stty.before" "$E2E_CTL/stty.after" ||
-        fail "after $how the terminal settings changed: $(cat "$E2E_CTL/stty.before") -> $(cat "$E2E_CTL/stty.after")"
+terminal_given_back() {  # what ended the program
+    expect_screen_modes_off "after $1"
+    expect_settings_as_before "$E2E_CTL/stty.after" "after $1"
 }
 
 restart() {
@@ -21,8 +18,7 @@ step "SIGTERM at the main menu ends the program with the terminal restored"
 e2e_start_at_main_menu
 alternate=$(pane_format '#{alternate_on}')
 kill -TERM "$(program_pid)"
-code=$(wait_exit)
-expect_equal "exit code after SIGTERM" "$code" 143
+expect_exit 143 SIGTERM
 terminal_given_back SIGTERM
 if [ "$alternate" = 1 ]; then
     expect_absent " SOLVa ∙MAIN MENU∙ RIUm "
@@ -31,15 +27,13 @@ fi
 step "SIGHUP as well"
 restart
 kill -HUP "$(program_pid)"
-code=$(wait_exit)
-expect_equal "exit code after SIGHUP" "$code" 129
+expect_exit 129 SIGHUP
 terminal_given_back SIGHUP
 
 step "Ctrl+C ends the program at once with the terminal restored"
 restart
 keys C-c
-code=$(wait_exit)
-expect_equal "exit code after Ctrl+C" "$code" 130
+expect_exit 130 Ctrl+C
 terminal_given_back Ctrl+C
 
 step "Ctrl+Z gives the terminal back to the shell; fg brings the whole menu back"
@@ -48,15 +42,12 @@ modes_in_menu=$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}
 keys C-z
 wait_stopped
 wait_for "$E2E_STOPPED"
-expect_equal "while stopped: alternate screen, mouse reporting, cursor shown" \
-    "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}')" "0 0 0 1"
-cmp -s "$E2E_CTL/stty.before" "$E2E_CTL/stty.stopped" ||
-    fail "while stopped the terminal settings differ: $(cat "$E2E_CTL/stty.stopped")"
+expect_screen_modes_off "while stopped"
+expect_settings_as_before "$E2E_CTL/stty.stopped" "while stopped"
 resume_program
 wait_for_main_menu
 expect_equal "modes after fg" "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')" "$modes_in_menu"
-expect_text_at 0 0 "█■■■"
-expect_text_at 24 76 "■■■█"
+expect_frame_corners
 keys Down
 wait_until "the highlight on item 4" main_menu_highlight_on 4 1
 quit_from_main_menu
@@ -69,14 +60,12 @@ expect_absent " SOLVa ∙MAIN MENU∙ RIUm "
 keys Down
 e2e_tmux resize-window -t e2e -x 80 -y 25 || fail "tmux resize-window"
 wait_for_main_menu
-expect_text_at 0 0 "█■■■"
-expect_text_at 24 76 "■■■█"
+expect_frame_corners
 
 step "a larger pane shows the screen at its top-left corner"
 e2e_tmux resize-window -t e2e -x 100 -y 30 || fail "tmux resize-window"
 wait_for_main_menu
-expect_text_at 0 0 "█■■■"
-expect_text_at 24 76 "■■■█"
+expect_frame_corners
 e2e_tmux resize-window -t e2e -x 80 -y 25 || fail "tmux resize-window"
 wait_for_main_menu
 quit_from_main_menu

@@ -39,8 +39,7 @@ expect_equal "modes in the shell: alternate screen, mouse reporting" \
     "$(pane_format '#{alternate_on} #{mouse_any_flag}')" "0 0"
 type_text 'stty -g >shell.stty; echo "answer=$((6*7))"'; keys Enter
 wait_for "answer=42"
-cmp -s "$E2E_CTL/stty.before" "$E2E_WORK/shell.stty" ||
-    fail "the shell got other terminal settings: $(cat "$E2E_WORK/shell.stty"), before: $(cat "$E2E_CTL/stty.before")"
+expect_settings_as_before "$E2E_WORK/shell.stty" "in the shell"
 
 step "exit brings back the whole screen with the utility menu"
 type_text exit; keys Enter
@@ -49,8 +48,7 @@ wait_for "MESSAGES >>"
 expect_absent "e2e-sh\$"
 expect_absent "answer=42"
 expect_absent "-- Type EXIT"
-expect_text_at 0 0 "█■■■"
-expect_text_at 24 76 "■■■█"
+expect_frame_corners
 expect_equal "modes after the shell" "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')" "$modes_in_menu"
 
 step "Return to Main Menu (item 7) gives the whole main menu"

@@ -20,13 +20,12 @@ void put_text_at_cursor(int attr, std::string_view text) {
     put_text(v.cursor_row, v.cursor_col, attr, text);
 }
 
-}  // namespace
-
-int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
-                 std::string_view unit) {
+// The steps every prompt shares; only an empty Enter differs, and on_empty
+// then supplies the value.
+template <class OnEmpty>
+int run_prompt(int row, int col, int field_col, int prompt_attr, int field_attr, double& value,
+               std::string_view prompt_text, std::string_view unit, OnEmpty on_empty) {
     put_text(row, col, prompt_attr, prompt_text);
-    const int length = text_width(prompt_text);
-    const int field_col = col + length + 1;
     clear_prompt_field(row, field_col);
     const int code = edit_number(row, field_col, field_attr, value);
     if (code == entry::escape) {
@@ -34,15 +33,30 @@ int prompt_value(int row, int col, int prompt_attr, int field_attr, double& valu
         return prompt::escape;
     }
     if (code == entry::f1) return prompt::f1;
-    if (code == entry::empty) {
+    if (code == entry::empty) on_empty();
+    else put_text_at_cursor(colours().menu_text, unit);
+    set_cursor_visible(true);
+    return prompt::taken;
+}
+
+}  // namespace
+
+int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
+                 std::string_view unit) {
+    const int length = text_width(prompt_text);
+    return run_prompt(row, col, col + length + 1, prompt_attr, field_attr, value, prompt_text, unit, [&] {
         recall_register(value);
         // The result form starts with a blank, so the number lands on the field.
         show_result(row, col + length, field_attr, "", value, unit);
-    } else {
-        put_text_at_cursor(colours().menu_text, unit);
-    }
-    set_cursor_visible(true);
-    return prompt::taken;
+    });
+}
+
+int prompt_with_default(int row, int col, int prompt_attr, int field_attr, double& value,
+                        std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given) {
+    return run_prompt(row, col, given.field_col, prompt_attr, field_attr, value, prompt_text, unit, [&] {
+        value = given.value;
+        put_text(row, given.field_col, field_attr, given.echo);
+    });
 }
 
 void recall_register(double& value) {

@@ -14,6 +14,18 @@ constexpr int f1 = 2;
 int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
                  std::string_view unit);
 
+// A prompt's own value for an empty Enter, in place of the register recall,
+// with its entry field at a fixed column.
+struct BuiltInDefault {
+    int field_col;
+    double value;
+    std::string_view echo;  // written at the field when the value is taken
+};
+
+// As prompt_value, but an empty Enter takes the built-in default.
+int prompt_with_default(int row, int col, int prompt_attr, int field_attr, double& value,
+                        std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given);
+
 // The recall dialogue on the MESSAGES line; always leaves a value.
 void recall_register(double& value);
 

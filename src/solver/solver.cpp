@@ -1,18 +1,8 @@
 #include "solver/solver.h"
 
 #include "common/program_values.h"
-#include "platform/machine.h"
 #include "solver/prompt.h"
 #include "solver/save_dialogue.h"
-#include "winkit/entry.h"
-#include "winkit/screen.h"
-
-namespace {
-
-// The cells blanked for an entry field, as behind every prompt.
-constexpr int kFieldCells = 17;
-
-}  // namespace
 
 Solver::Solver(std::string_view subject, TextBlock info, int info_row)
     : subject_(subject), info_(info), info_row_(info_row) {}
@@ -29,12 +19,25 @@ void Solver::show_info() const {
     show_info_screen(info_row_, -1, c.selected_text, c.menu_text, c.selected_text, info_, subject_, false);
 }
 
-bool Solver::ask(int row, int col, std::string_view prompt_text, std::string_view unit, double& value) const {
+namespace {
+
+// Repeats a prompt while its answer is F1, showing the information screen in
+// between. True when a value was taken.
+template <class Prompt>
+bool with_f1_loop(const Solver& s, Prompt prompt) {
     for (;;) {
-        const int code = prompt_value(row, col, colours().menu_text, colours().menu_box, value, prompt_text, unit);
+        const int code = prompt();
         if (code != prompt::f1) return code == prompt::taken;
-        show_info();
+        s.show_info();
     }
+}
+
+}  // namespace
+
+bool Solver::ask(int row, int col, std::string_view prompt_text, std::string_view unit, double& value) const {
+    return with_f1_loop(*this, [&] {
+        return prompt_value(row, col, colours().menu_text, colours().menu_box, value, prompt_text, unit);
+    });
 }
 
 bool Solver::ask_or_leave(int row, int col, std::string_view prompt_text, std::string_view unit,
@@ -45,30 +48,11 @@ bool Solver::ask_or_leave(int row, int col, std::string_view prompt_text, std::s
 
 bool Solver::ask_with_default(int row, int col, std::string_view prompt_text, int field_col, double default_value,
                               std::string_view default_echo, std::string_view unit, double& value) const {
-    for (;;) {
+    const BuiltInDefault given{field_col, default_value, default_echo};
+    return with_f1_loop(*this, [&] {
         const ColourScheme& c = colours();
-        put_text(row, col, c.menu_text, prompt_text);
-        // Blank the field, so nothing typed before an information screen is left standing.
-        clear_region(row, field_col, row, field_col + kFieldCells - 1);
-        const int code = edit_number(row, field_col, c.menu_box, value);
-        if (code == entry::f1) {
-            show_info();
-            continue;
-        }
-        if (code == entry::escape) {
-            clear_solver_work_area();
-            return false;
-        }
-        if (code == entry::empty) {
-            value = default_value;
-            put_text(row, field_col, c.menu_box, default_echo);
-        } else {
-            const platform::VideoBuffer& v = platform::machine().video;
-            put_text(v.cursor_row, v.cursor_col, c.menu_text, unit);
-        }
-        set_cursor_visible(true);
-        return true;
-    }
+        return prompt_with_default(row, col, c.menu_text, c.menu_box, value, prompt_text, unit, given);
+    });
 }
 
 int Solver::choose(int row, int col, std::string_view title, MenuItems items, int& current) const {

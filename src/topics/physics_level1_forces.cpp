@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/program_values.h"
+#include "solver/prompt.h"
 #include "solver/result_line.h"
 #include "solver/save_dialogue.h"
 #include "solver/solver.h"
@@ -19,13 +20,6 @@ constexpr int kColumn = 10;  // headings, prompts and results all start here
 constexpr int kMenuColumn = 49;
 constexpr std::size_t kProduct = 0;  // the quantities' order: the product, then its two factors
 
-// A prompt whose empty Enter takes a built-in value instead of a register.
-struct GivenDefault {
-    int field_col;
-    double value;
-    std::string_view echo;
-};
-
 // A prompt or a result line at kColumn: its text and the unit written behind the value.
 struct Line {
     int row;
@@ -38,7 +32,7 @@ struct Quantity {
     Line prompt;
     Line result;
     int ColourScheme::*result_colour = &ColourScheme::menu_text;
-    std::optional<GivenDefault> given_default = std::nullopt;
+    std::optional<BuiltInDefault> given_default = std::nullopt;
 };
 
 // Solver::ask, where F1 shows the information screen, or Solver::ask_or_leave.
@@ -79,7 +73,7 @@ constexpr ProductLaw kNewton{
         {.solve_for = {"SOLVE FOR ACCELERATION", 48},
          .prompt = {11, "Enter acceleration (9.8) :", " m/s²"},
          .result = {14, "Acceleration :", " m/s²"},
-         .given_default = GivenDefault{37, -9.8, "-9.8 m/s²"}},  // gravity, pointing down
+         .given_default = BuiltInDefault{37, -9.8, "-9.8 m/s²"}},  // gravity, pointing down
     }},
 };
 
@@ -134,7 +128,7 @@ constexpr ProductLaw kHooke{
 
 bool ask_for(const Solver& s, const ProductLaw& law, const Quantity& q, double& value) {
     const Line& p = q.prompt;
-    if (const std::optional<GivenDefault>& d = q.given_default)
+    if (const std::optional<BuiltInDefault>& d = q.given_default)
         return s.ask_with_default(p.row, kColumn, p.text, d->field_col, d->value, d->echo, p.unit, value);
     return (s.*law.ask)(p.row, kColumn, p.text, p.unit, value);
 }

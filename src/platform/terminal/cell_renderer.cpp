@@ -142,6 +142,8 @@ void place_cursor(const VideoBuffer& next, TerminalState& s, std::string& out) {
 }  // namespace
 
 std::string cursor_move(int from_row, int from_col, int to_row, int to_col) {
+    // Already there: the usual case for the cursor on a wait with nothing new.
+    if (from_row >= 0 && from_row == to_row && from_col == to_col) return {};
     std::string best = absolute(to_row, to_col);
     if (from_row < 0) return best;
     // A row move keeps the column, so any row move combines with any column move.

@@ -88,15 +88,13 @@ int decimal_digits(int request) {
     if (request == 1) return p.decimal_digits;
     if (request != 0) return p.decimal_digits = request;
 
-    MenuRequest menu;
-    menu.top = 8;
-    menu.left = 32;
-    menu.items = kDigitItems;
-    menu.columns = 2;
-    menu.title = "SELECT";
-    menu.initial = p.digits_menu_item;
-    menu.save = true;
-    const int choice = run_menu(menu);
+    const int choice = run_menu({.top = 8,
+                                 .left = 32,
+                                 .items = kDigitItems,
+                                 .columns = 2,
+                                 .title = "SELECT",
+                                 .initial = p.digits_menu_item,
+                                 .save = true});
     p.digits_menu_item = choice;
     show_notice(c_format("Digits to the right of decimal changed to: %d", choice + 1), colours().menu_box, false);
     return p.decimal_digits = choice + 1;

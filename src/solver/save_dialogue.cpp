@@ -29,15 +29,13 @@ Choice choice_of(int result) {
 }
 
 int run_save_menu() {
-    MenuRequest menu;
-    menu.top = 19;
-    menu.left = 10;
-    menu.items = kSaveItems;
-    menu.columns = 3;
-    menu.title = "Select Option";
-    menu.hot_keys = true;
-    menu.save = true;
-    return run_menu(menu);
+    return run_menu({.top = 19,
+                     .left = 10,
+                     .items = kSaveItems,
+                     .columns = 3,
+                     .title = "Select Option",
+                     .hot_keys = true,
+                     .save = true});
 }
 
 // The save of the dialogue and the one without a menu differ only in where

@@ -56,15 +56,9 @@ bool Solver::ask_with_default(int row, int col, std::string_view prompt_text, in
 }
 
 int Solver::choose(int row, int col, std::string_view title, MenuItems items, int& current) const {
-    MenuRequest menu;
-    menu.top = row;
-    menu.left = col;
-    menu.items = items;
-    menu.title = title;
-    menu.save = true;
     for (;;) {
-        menu.initial = current;
-        const int result = run_menu(menu);
+        const int result =
+            run_menu({.top = row, .left = col, .items = items, .title = title, .initial = current, .save = true});
         if (result == -2) {
             show_info();
             continue;

@@ -145,7 +145,8 @@ void TerminalMachine::show() {
         return;
     }
     const std::string bytes = render_screen(shown_ ? &*shown_ : nullptr, video, style_, state_);
-    if (!bytes.empty()) session_.write_all(bytes);
+    if (bytes.empty()) return;  // the terminal already shows every cell
+    session_.write_all(bytes);
     shown_ = video;
 }
 

@@ -1,7 +1,7 @@
 // Solvarium: an interactive formula solver and physics tutorial.
 #include <cstdio>
 #include <exception>
-#include <string>
+#include <memory>
 
 #include "platform/terminal/terminal_machine.h"
 #include "shell/main_program.h"
@@ -16,21 +16,18 @@ int main() {
     }
     platform::set_machine(pc.get());
     int code = 0;
-    std::string failure;
     try {
         code = run_solvarium();
     } catch (const platform::ProgramExit& exit) {
         code = exit.code;
     } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    platform::set_machine(nullptr);
-    if (!failure.empty()) {
+        platform::set_machine(nullptr);
         // Give the user their terminal back first, so the reason is readable.
         pc.reset();
-        std::fprintf(stderr, "solvarium: internal error: %s\n", failure.c_str());
+        std::fprintf(stderr, "solvarium: internal error: %s\n", e.what());
         return 1;
     }
+    platform::set_machine(nullptr);
     pc->finish();
     return code;
 }

@@ -31,6 +31,11 @@ using namespace std::chrono_literals;
 constexpr std::string_view kModesOn = "\x1b[?1049h";
 constexpr std::string_view kModesOff = "\x1b[?1049l";
 
+// ASCII text into the cells, attributes left as they are.
+void put_text(VideoBuffer& v, int row, int col, std::string_view text) {
+    for (char ch : text) v.at(row, col++).ch = std::uint8_t(ch);
+}
+
 // A child process on its own pseudo-terminal, which is its /dev/tty.
 class PtyChild {
 public:
@@ -180,14 +185,12 @@ TEST(TerminalSession, CtrlCEndsAtOnceWhileOtherControlKeysArriveAsBytes) {
 TEST(TerminalMachine, DrawsBeforeWaitingDecodesKeysAndLeavesTheExitScreen) {
     PtyChild child([] {
         auto pc = make_terminal_machine();
-        const std::string word = "HELLO";
-        for (std::size_t i = 0; i < word.size(); ++i) pc->video.at(3, 10 + int(i)).ch = std::uint8_t(word[i]);
+        put_text(pc->video, 3, 10, "HELLO");
         pc->wait_for_input(std::chrono::steady_clock::now() + 5s);
         const int first = pc->key_waiting() ? pc->read_key() : -1;
         const int second = pc->key_waiting() ? pc->read_key() : -1;
         pc->video.clear();
-        const std::string exit_line = "BYE";
-        for (std::size_t i = 0; i < exit_line.size(); ++i) pc->video.at(0, int(i)).ch = std::uint8_t(exit_line[i]);
+        put_text(pc->video, 0, 0, "BYE");
         pc->video.cursor_row = 7;
         pc->video.cursor_col = 0;
         pc->finish();
@@ -213,8 +216,8 @@ TEST(TerminalMachine, DrawsBeforeWaitingDecodesKeysAndLeavesTheExitScreen) {
 TEST(TerminalMachine, PromptAfterAFailureLineGoesToTheNextRow) {
     PtyChild child([] {
         auto pc = make_terminal_machine();
-        const std::string line = " Can't open";
-        for (std::size_t i = 0; i < line.size(); ++i) pc->video.at(1, int(i)).ch = std::uint8_t(line[i]);
+        const std::string_view line = " Can't open";
+        put_text(pc->video, 1, 0, line);
         pc->video.cursor_row = 1;
         pc->video.cursor_col = int(line.size()) + 1;
         pc->finish();

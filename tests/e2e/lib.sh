@@ -96,7 +96,7 @@ exec cat >/dev/null
 EOF
     rm -f "$E2E_CTL/exit" "$E2E_CTL/pid" "$E2E_CTL/stopped" "$E2E_CTL/resume"
     mkfifo "$E2E_CTL/resume" || fail "mkfifo"
-    LANG=C.UTF-8 LC_ALL=C.UTF-8 e2e_tmux new-session -d -s e2e -x 80 -y 25 \
+    e2e_tmux new-session -d -s e2e -x 80 -y 25 \
         bash "$E2E_CTL/run.sh" "$E2E_CTL" "$E2E_WORK" "$E2E_PROMPT" "$E2E_STOPPED" \
         env -u ESCDELAY -u COLUMNS -u LINES TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         HOME="$E2E_WORK" SHELL=/bin/sh PS1='e2e-sh$ ' "$@" "$E2E_BIN" \

@@ -12,7 +12,6 @@
 #include "platform/printer.h"
 #include "registers/scan_number.h"
 #include "winkit/areas.h"
-#include "winkit/input.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"
 
@@ -31,12 +30,6 @@ std::string field(double value) {
     char text[16];
     std::snprintf(text, sizeof text, "%e  ", value);
     return text;
-}
-
-// A notice that waits for a key; the second code of an extended key goes
-// with it, so it cannot act in the menu that follows.
-void notice_and_wait(const char* text, int attr) {
-    drop_second_code(show_notice(text, attr, true));
 }
 
 bool file_exists(const std::filesystem::path& path) {
@@ -80,7 +73,7 @@ void show_short_file(int count, const char* name) {
     show_notice(text, colours().error_message, false);
 }
 
-void printer_not_ready() { notice_and_wait("Printer not ready.", colours().error_message); }
+void printer_not_ready() { show_notice_and_wait("Printer not ready.", colours().error_message); }
 
 }  // namespace
 
@@ -146,7 +139,7 @@ void read_register_file() {
 
 void print_registers() {
     if (!platform::printer_ready()) return printer_not_ready();
-    notice_and_wait("Set printer to top of form - and press any key.", colours().menu_text);
+    show_notice_and_wait("Set printer to top of form - and press any key.", colours().menu_text);
     clear_messages_line();
     put_text(23, 14, colours().menu_box, "Printing in Progress...Please Wait");
     if (!platform::print_bytes(printed_register_list(registers()))) printer_not_ready();

@@ -7,7 +7,6 @@
 #include "winkit/areas.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
-#include "winkit/input.h"
 #include "winkit/menu.h"
 #include "winkit/message.h"
 
@@ -74,7 +73,7 @@ void show_section_titles() {
     prepare_topic_screen();
     draw_register_panel(kLogoLine1, kLogoLine2, kModificationTitle);
     section_title(1, kModificationTitle);
-    drop_second_code(show_notice("Pausing for display of section titles - Press any key", colours().error_message, true));
+    show_notice_and_wait("Pausing for display of section titles - Press any key", colours().error_message);
 }
 
 }  // namespace
@@ -106,7 +105,7 @@ void change_colours(int monitor_flag) {
         return;
     }
     if (!write_config(monitor_flag)) {
-        drop_second_code(show_notice("Error opening Zelpro.cfg - no modification made.", colours().section_title, true));
+        show_notice_and_wait("Error opening Zelpro.cfg - no modification made.", colours().section_title);
         return;
     }
     show_notice("Zelpro.cfg updated.", colours().menu_box, false);

@@ -32,7 +32,7 @@ void rotational_effects() {
         run_companion(kSpinlab, false);
         return;
     }
-    drop_second_code(show_notice("EGA or Higher monitor is needed to run Spinlab.", colours().menu_text, true));
+    show_notice_and_wait("EGA or Higher monitor is needed to run Spinlab.", colours().menu_text);
     detect_mouse();
 }
 
@@ -90,8 +90,7 @@ bool font_files_present() {
 // files also leave the program in text mode, without the notice.
 void check_fonts() {
     if (!font_files_present())
-        drop_second_code(
-            show_notice("'FON' files not found - default to text mode - press enter.", colours().menu_text, true));
+        show_notice_and_wait("'FON' files not found - default to text mode - press enter.", colours().menu_text);
     program().font_mode = 0;
 }
 

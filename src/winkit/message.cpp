@@ -24,3 +24,5 @@ int show_notice(std::string_view text, int attr, bool wait) {
     put_text(23, 14, attr, text);
     return wait ? get_input_event() : 0;
 }
+
+void show_notice_and_wait(std::string_view text, int attr) { drop_second_code(show_notice(text, attr, true)); }

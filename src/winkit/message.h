@@ -10,5 +10,9 @@ int message_box(int row, int col, int frame_attr, int text_attr, std::string_vie
 // a key when wait is true and returns its code, else returns 0 at once.
 int show_notice(std::string_view text, int attr, bool wait);
 
+// A notice the user dismisses with any key; an extended key is taken whole,
+// so its second code cannot act in the menu that follows.
+void show_notice_and_wait(std::string_view text, int attr);
+
 // Clears the notice part of the MESSAGES line (row 23, columns 14 to 78).
 void clear_messages_line();

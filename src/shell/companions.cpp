@@ -40,7 +40,7 @@ bool exchange_file_holds_registers() {
 void report_missing_program(const std::string& message_name) {
     put_text_centred(5, 15, message_name + ".exe can't be found ?");
     put_text_centred(10, colours().menu_box, "It should be in the current path");
-    get_input_event();
+    wait_for_one_key();
 }
 
 void run_companion(const Companion& companion, bool exchange_registers) {

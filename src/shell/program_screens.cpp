@@ -53,7 +53,7 @@ constexpr CreditLine kCreditLines[] = {
 void show_text_credits() {
     put_text_centred(6, colours().error_message, "- SOLVARIUM (tm) -");
     for (const CreditLine& line : kCreditLines) put_text_centred(line.row, colours().menu_box, line.text);
-    get_input_event();
+    wait_for_one_key();
 }
 
 }  // namespace

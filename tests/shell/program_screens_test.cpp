@@ -1,11 +1,14 @@
 // The screens about the program itself: the information box over the main
 // menu, and the text page of the credits.
+#include <functional>
 #include <string>
 
+#include "shell/companions.h"
 #include "shell/program_screens.h"
 #include "shell/screen_cells.h"
 #include "support/scripted_test.h"
 #include "winkit/frames.h"
+#include "winkit/input.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -72,6 +75,22 @@ TEST_F(ProgramScreensTest, TextCreditsWaitForAKeyThenTheMainFrame) {
     EXPECT_FALSE(screen_contains("SOLVARIUM (tm)"));
     EXPECT_EQ(text_at(1, 11, 18), "≡ Solvarium V5.0 ≡");
     EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
+}
+
+// F1's second code is ';': left behind, the utility menu would read it as
+// its next key. The screens that wait for any key take the whole key.
+TEST_F(ProgramScreensTest, AnExtendedKeyEndsAWaitWhole) {
+    const std::function<void()> waits[] = {[] { show_credits(0); }, [] { report_missing_program("Formlist"); }};
+    for (const auto& wait : waits) {
+        pc.extended(59);
+        pc.key('x');
+        int next = 0;
+        ASSERT_TRUE(run([&] {
+            wait();
+            next = getch();
+        }).returned);
+        EXPECT_EQ(next, 'x');
+    }
 }
 
 // Until the graphics title screen exists, its two modes take the text page;

@@ -1,6 +1,5 @@
 #include "convert/conversion_menu.h"
 
-#include <array>
 #include <string_view>
 
 #include "convert/catalogue.h"
@@ -84,11 +83,7 @@ constexpr ConversionItem kItems[] = {
 };
 static_assert(std::size(kItems) == kLeaveItem);
 
-constexpr auto kLabels = [] {
-    std::array<std::string_view, std::size(kItems)> labels{};
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = kItems[i].label;
-    return labels;
-}();
+constexpr auto kLabels = item_texts<kItems, &ConversionItem::label>();
 
 }  // namespace
 

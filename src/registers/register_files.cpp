@@ -1,6 +1,5 @@
 #include "registers/register_files.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,9 +41,9 @@ bool file_exists(const std::filesystem::path& path) {
 // register would cost every register behind it when the file is read back.
 bool skip_written_non_number(const std::string& text, std::size_t& pos) {
     std::size_t start = pos;
-    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    while (start < text.size() && is_c_space(text[start])) ++start;
     std::size_t end = start;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    while (end < text.size() && !is_c_space(text[end])) ++end;
     const std::string_view word = std::string_view(text).substr(start, end - start);
     for (std::string_view written : {"inf", "-inf", "nan", "-nan"})
         if (word == written) {

@@ -4,13 +4,9 @@
 
 #include "common/number_format.h"
 
-namespace {
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-}  // namespace
-
 std::optional<double> scan_number(std::string_view text, std::size_t& pos) {
     std::size_t start = pos;
-    while (start < text.size() && is_space(text[start])) ++start;
+    while (start < text.size() && is_c_space(text[start])) ++start;
     const std::size_t length = number_prefix_length(text.substr(start));
     if (length == 0) return std::nullopt;
     const double value = c_atof(text.substr(start, length));

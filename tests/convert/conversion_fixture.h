@@ -38,22 +38,6 @@ protected:
         return text.erase(text.find_last_not_of(' ') + 1);
     }
 
-    // The text followed by blanks up to n screen cells.
-    static std::string padded(std::string s, int n) {
-        int cells = 0;
-        for (unsigned char ch : s) cells += (ch & 0xC0) != 0x80;
-        if (cells < n) s.append(static_cast<std::size_t>(n - cells), ' ');
-        return s;
-    }
-
-    // Every cell, character and attribute, to compare whole screens.
-    std::vector<std::pair<unsigned char, int>> cells() const {
-        std::vector<std::pair<unsigned char, int>> all;
-        for (int r = 0; r < 25; ++r)
-            for (int c = 0; c < 80; ++c) all.emplace_back(pc.video.at(r, c).ch, pc.video.at(r, c).attr);
-        return all;
-    }
-
     // Where an item of the three-column menu stands on screen.
     static int item_row(int item) { return 2 + (item - 1) / 3; }
     static int item_col(int item) { return 3 + ((item - 1) % 3) * 16; }

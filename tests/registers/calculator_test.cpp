@@ -30,13 +30,6 @@ protected:
     std::string register_line(int k) const { return text_at(3 + k, 61, 15); }
 };
 
-// The text followed by blanks up to n screen cells.
-std::string padded(std::string s, std::size_t n) {
-    std::size_t cells = 0;
-    for (unsigned char ch : s) cells += (ch & 0xC0) != 0x80;
-    if (cells < n) s.append(n - cells, ' ');
-    return s;
-}
 
 TEST_F(Calculator, ScreenLayout) {
     registers()[2] = 1.5;

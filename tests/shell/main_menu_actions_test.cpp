@@ -7,7 +7,6 @@
 
 #include "registers/register_files.h"
 #include "shell/main_menu_fixture.h"
-#include "shell/screen_cells.h"
 #include "shell/stand_in_programs.h"
 #include "winkit/screen.h"
 
@@ -175,7 +174,7 @@ TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
         for (int i = 0; i < 6; ++i) pc.extended(key::down);
     };
     ASSERT_TRUE(start(to_item_19).script_ended);
-    const auto menu = screen_cells(pc);
+    const auto menu = cells();
 
     reset_program();
     ASSERT_TRUE(start([&] {
@@ -193,7 +192,7 @@ TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
                     pc.key(key::enter);
                     pc.key('x');
                 }).script_ended);
-    EXPECT_TRUE(screen_cells(pc) == menu) << screen();
+    EXPECT_TRUE(cells() == menu) << screen();
     EXPECT_EQ(highlighted(), 19);
 }
 

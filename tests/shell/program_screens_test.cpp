@@ -5,7 +5,6 @@
 
 #include "shell/companions.h"
 #include "shell/program_screens.h"
-#include "shell/screen_cells.h"
 #include "support/scripted_test.h"
 #include "winkit/frames.h"
 #include "winkit/input.h"
@@ -25,7 +24,7 @@ protected:
 
 TEST_F(ProgramScreensTest, ProgramInformationFillsRowsZeroToTwentyThreeAndRestoresTheScreen) {
     fill_screen();
-    const auto before = screen_cells(pc);
+    const auto before = cells();
     const std::string last_row = row(24);
     ASSERT_TRUE(run(show_program_information).script_ended);
 
@@ -52,7 +51,7 @@ TEST_F(ProgramScreensTest, ProgramInformationFillsRowsZeroToTwentyThreeAndRestor
     pc.key('x');
     fill_screen();
     ASSERT_TRUE(run(show_program_information).returned);
-    EXPECT_TRUE(screen_cells(pc) == before) << screen();
+    EXPECT_TRUE(cells() == before) << screen();
 }
 
 TEST_F(ProgramScreensTest, TextCreditsWaitForAKeyThenTheMainFrame) {

@@ -18,12 +18,6 @@ protected:
                 write_cells((r * 7 + c) % 127 + 1, 1, static_cast<unsigned char>('A' + (r + c) % 26));
             }
     }
-    std::vector<platform::Cell> cells() const {
-        std::vector<platform::Cell> out;
-        for (int r = 0; r < 25; ++r)
-            for (int c = 0; c < 80; ++c) out.push_back(pc.video.at(r, c));
-        return out;
-    }
     RunEnd show(int top, int left, TextBlock block, bool quiet = false) {
         return run([&] { show_info_screen(top, left, 48, 14, 48, block, "Test", quiet); });
     }

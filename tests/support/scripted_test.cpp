@@ -44,3 +44,16 @@ std::string ScriptedTest::screen() const {
     for (int r = 0; r < platform::VideoBuffer::kRows; ++r) out += row(r) + "\n";
     return out;
 }
+
+std::vector<platform::Cell> ScriptedTest::cells() const {
+    std::vector<platform::Cell> all;
+    for (int r = 0; r < platform::VideoBuffer::kRows; ++r)
+        for (int c = 0; c < platform::VideoBuffer::kCols; ++c) all.push_back(pc.video.at(r, c));
+    return all;
+}
+
+std::string ScriptedTest::padded(std::string text, int n) {
+    const int width = platform::text_width(text);
+    if (width < n) text.append(static_cast<std::size_t>(n - width), ' ');
+    return text;
+}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@ protected:
     int attr_at(int r, int c) const;
     bool screen_contains(std::string_view text) const;
     std::string screen() const;  // all 25 rows, for failure messages
+    // Every cell, character and attribute, to check a screen comes back exactly.
+    std::vector<platform::Cell> cells() const;
+    // The text followed by blanks up to n screen cells.
+    static std::string padded(std::string text, int n);
 
     platform::ScriptedMachine pc;
 };

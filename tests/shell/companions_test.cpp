@@ -160,9 +160,7 @@ TEST_F(CompanionsTest, CompanionRunsInTheWorkingDirectoryAndTheMainFrameReturns)
 
 TEST_F(CompanionsTest, OhmwiseGetsTheRegistersAndHandsThemBack) {
     fill_registers();
-    stand_in::write_program(here() / "ohmwise.exe",
-                            "awk '{ for (i = 1; i <= NF; i++) printf \"%e  \", 2 * $i }' svpasreg.dat > doubled\n"
-                            "mv doubled svpasreg.dat");
+    stand_in::write_program(here() / "ohmwise.exe", stand_in::kRegisterDoubler);
     const RegisterBank before = registers();
     EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
     for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(registers()[k], 2 * before[k]) << k;

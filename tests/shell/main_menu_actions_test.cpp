@@ -152,11 +152,8 @@ TEST_F(MainMenuActions, MisbehavingCompanionsLeaveAWholeMainMenu) {
 // exchange file, and only item 7 reads them back.
 TEST_F(MainMenuActions, OnlyOhmwiseExchangesTheRegisters) {
     const stand_in::EnvVar path("PATH", bin().string() + ":/usr/bin:/bin");
-    const char* doubler =
-        "awk '{ for (i = 1; i <= NF; i++) printf \"%e  \", 2 * $i }' svpasreg.dat > doubled\n"
-        "mv doubled svpasreg.dat";
-    stand_in::write_program(bin() / "ohmwise.exe", doubler);
-    stand_in::write_program(bin() / "formlist.exe", doubler);
+    stand_in::write_program(bin() / "ohmwise.exe", stand_in::kRegisterDoubler);
+    stand_in::write_program(bin() / "formlist.exe", stand_in::kRegisterDoubler);
     for (int item : {5, 7}) {
         SCOPED_TRACE(item);
         reset_program();

@@ -21,6 +21,13 @@ inline void write_program(const std::filesystem::path& file, std::string_view bo
 }
 
 // A script that appends its tag to "ran" in the directory it was started in.
+// A companion that doubles every number of the register exchange file, if
+// there is one.
+inline constexpr std::string_view kRegisterDoubler =
+    "[ -f svpasreg.dat ] || exit 0\n"
+    "awk '{ for (i = 1; i <= NF; i++) printf \"%e  \", 2 * $i }' svpasreg.dat > doubled\n"
+    "mv doubled svpasreg.dat";
+
 inline void write_tagged_program(const std::filesystem::path& file, std::string_view tag) {
     write_program(file, "echo " + std::string(tag) + " >> ran");
 }

@@ -6,7 +6,7 @@
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "convert/conversion_lines.h"
-#include "registers/calculator/calculator.h"
+#include "registers/register_dialogues.h"
 #include "winkit/entry.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"

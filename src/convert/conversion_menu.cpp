@@ -4,7 +4,7 @@
 
 #include "convert/catalogue.h"
 #include "convert/conversion_entry.h"
-#include "registers/calculator/calculator.h"
+#include "registers/register_dialogues.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -25,10 +25,6 @@ void slugs_to_kilograms(int) { convert_slugs_to_kilograms(); }
 void kilograms_to_slugs(int) { convert_kilograms_to_slugs(); }
 void pressure(int) { convert_pressure(); }
 void save_to_register(int) { save_number_to_register(); }
-void calculator(int) {
-    clear_screen();
-    run_calculator();
-}
 
 // Laid out row by row in three columns: the first column holds 1, 4, 7, ...
 // Item 39 takes the middle dot, item 42 the bullet.
@@ -78,7 +74,7 @@ constexpr ConversionItem kItems[] = {
     {"Energy - ev", convert_energy, 6},
     {"Energy - Mev", convert_energy, 7},
     {"SAVE TO REG", save_to_register, 0},
-    {"SV Calculator", calculator, 0},
+    {"SV Calculator", nullptr, 0},  // the calculator the utility was given
     {"Goto Main Menu", nullptr, 0},
 };
 static_assert(std::size(kItems) == kLeaveItem);
@@ -89,8 +85,13 @@ constexpr auto kLabels = item_texts<kItems, &ConversionItem::label>();
 
 MenuItems conversion_menu_items() { return kLabels; }
 
-void run_conversion_item(int item) {
+void run_conversion_item(int item, void (*calculator)()) {
     if (item < 1 || item > static_cast<int>(std::size(kItems))) return;
+    if (item == kCalculatorItem) {
+        clear_screen();
+        calculator();
+        return;
+    }
     const ConversionItem& chosen = kItems[item - 1];
     if (chosen.action) chosen.action(chosen.code);
 }

@@ -3,7 +3,7 @@
 #include "common/program_values.h"
 #include "convert/conversion_lines.h"
 #include "convert/conversion_menu.h"
-#include "registers/calculator/calculator.h"
+#include "registers/register_dialogues.h"
 #include "winkit/areas.h"
 #include "winkit/menu.h"
 #include "winkit/screen.h"
@@ -26,7 +26,7 @@ int choose(int last_choice) {
 
 }  // namespace
 
-void run_conversion_utility() {
+void run_conversion_utility(void (*calculator)()) {
     using namespace conversion_layout;
     clear_screen();
     int last_choice = 1;  // the bar comes back on the entry just used, for this visit only
@@ -37,7 +37,7 @@ void run_conversion_utility() {
         // Results stay for "SAVE TO REG", so that a value shown can be typed in.
         if (choice != kSaveToRegisterItem) clear_region(result_top, result_clear_left, result_bottom, result_clear_right);
         if (choice < 1 || choice >= kLeaveItem) break;  // Escape (0), F1 (-2) and "Goto Main Menu"
-        run_conversion_item(choice);
+        run_conversion_item(choice, calculator);
     }
     clear_work_area();
 }

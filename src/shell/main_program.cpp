@@ -9,7 +9,7 @@
 #include "common/program_values.h"
 #include "convert/conversion_utility.h"
 #include "platform/machine.h"
-#include "registers/calculator/calculator.h"
+#include "calculator/calculator.h"
 #include "shell/companions.h"
 #include "shell/program_screens.h"
 #include "shell/status_panel.h"
@@ -45,7 +45,7 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Physics - Level 1", physics_level1_menu},
     {"Physics - Level 2", not_yet_available},
     {"Chemistry", not_yet_available},
-    {"Conversion Utility", run_conversion_utility},
+    {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
     {"Electrostatics/Dynamics", not_yet_available},
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},

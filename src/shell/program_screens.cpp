@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/program_values.h"
-#include "solver/info_screen.h"
+#include "winkit/info_screen.h"
 #include "winkit/areas.h"
 #include "winkit/frames.h"
 #include "winkit/input.h"

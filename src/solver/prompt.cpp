@@ -1,7 +1,7 @@
 #include "solver/prompt.h"
 
 #include "common/program_values.h"
-#include "platform/machine.h"
+#include "registers/register_dialogues.h"
 #include "solver/result_line.h"
 #include "winkit/entry.h"
 #include "winkit/message.h"
@@ -16,8 +16,8 @@ void clear_prompt_field(int row, int field_col) { clear_region(row, field_col, r
 
 // Writes text where the entry field left the cursor: behind the last kept character.
 void put_text_at_cursor(int attr, std::string_view text) {
-    const platform::VideoBuffer& v = platform::machine().video;
-    put_text(v.cursor_row, v.cursor_col, attr, text);
+    const CursorPosition at = cursor_position();
+    put_text(at.row, at.col, attr, text);
 }
 
 // The steps every prompt shares; only an empty Enter differs, and on_empty
@@ -57,22 +57,6 @@ int prompt_with_default(int row, int col, int prompt_attr, int field_attr, doubl
         value = given.value;
         put_text(row, given.field_col, field_attr, given.echo);
     });
-}
-
-void recall_register(double& value) {
-    const int attr = colours().menu_box;
-    clear_messages_line();
-    put_text(23, 14, attr, "Enter Register number to retrieve :");
-    int number = 0;
-    edit_integer(23, 50, attr, 1, number);
-    if (number >= 1 && number <= 9) {
-        value = registers()[number];
-    } else {
-        clear_messages_line();
-        put_text(23, 14, attr, "Default to Entry - Enter number :");
-        edit_number(23, 50, attr, value);  // whatever it yields is the value
-    }
-    clear_messages_line();
 }
 
 void clear_solver_work_area() { clear_region(5, 1, 21, 78); }

@@ -26,8 +26,5 @@ struct BuiltInDefault {
 int prompt_with_default(int row, int col, int prompt_attr, int field_attr, double& value,
                         std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given);
 
-// The recall dialogue on the MESSAGES line; always leaves a value.
-void recall_register(double& value);
-
 // The solver work area of topic screens: rows 5 to 21, columns 1 to 78.
 void clear_solver_work_area();

@@ -6,7 +6,6 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
-#include "platform/cp437.h"
 #include "winkit/menu.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"
@@ -41,27 +40,19 @@ const char* format_for(int digits, double x) {
     return kPlainFormat;
 }
 
-// Cuts a UTF-8 text to at most max_cells screen cells.
-std::string bounded(const std::string& text, int max_cells) {
-    if (platform::text_width(text) <= max_cells) return text;
-    std::string cells = platform::utf8_to_cp437(text);
-    cells.resize(static_cast<std::size_t>(std::max(max_cells, 0)));
-    return platform::cp437_string_to_utf8(cells);
-}
-
 // "label number unit" in at most max_cells. Only the unit or the label may be
 // cut: a number cut short would read as another number, so when even the
 // exponent form does not fit behind the label, the number is left out.
 std::string result_text_within(std::string_view label, double value, std::string_view unit, int max_cells) {
     const std::string head = std::string(label) + " ";
     std::string number = c_format(format_for(decimal_digits(1), value), value);
-    const int room = max_cells - platform::text_width(head);
-    if (platform::text_width(number) + platform::text_width(unit) > room) {
+    const int room = max_cells - text_width(head);
+    if (text_width(number) + text_width(unit) > room) {
         std::string shorter = c_format(kLongValueFormat, value);
         if (shorter.size() < number.size()) number = std::move(shorter);
     }
-    if (platform::text_width(number) > room) return bounded(head, max_cells);
-    return bounded(head + number + std::string(unit), max_cells);
+    if (text_width(number) > room) return fit_to_cells(head, max_cells);
+    return fit_to_cells(head + number + std::string(unit), max_cells);
 }
 
 int cells_to_screen_edge(int col) { return std::min(kLineBufferLength, 80 - std::max(col, 0)); }
@@ -80,7 +71,7 @@ void show_result(int row, int col, int attr, std::string_view label, double valu
 
 void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix) {
     const std::string l(label), s(suffix);
-    put_text(row, col, attr, bounded(c_format("%s%d%s", l.c_str(), number, s.c_str()), cells_to_screen_edge(col)));
+    put_text(row, col, attr, fit_to_cells(c_format("%s%d%s", l.c_str(), number, s.c_str()), cells_to_screen_edge(col)));
 }
 
 int decimal_digits(int request) {

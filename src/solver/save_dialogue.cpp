@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "common/program_values.h"
-#include "registers/panel.h"
+#include "registers/register_dialogues.h"
 #include "solver/result_line.h"
 #include "winkit/input.h"
-#include "winkit/entry.h"
 #include "winkit/menu.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"
@@ -38,34 +37,6 @@ int run_save_menu() {
                      .save = true});
 }
 
-// The save of the dialogue and the one without a menu differ only in where
-// the number is typed and in what they say; the colour of what they say is
-// one for both outcomes.
-struct SaveWording {
-    int field_col;
-    int ColourScheme::*message_colour;
-    std::string_view stored_suffix;  // behind "Number stored in register #n"
-    std::string_view refused;
-};
-
-constexpr SaveWording kFromMenu{40, &ColourScheme::menu_text, "", "Register number out of range (1-9 only)"};
-constexpr SaveWording kWithoutMenu{41, &ColourScheme::menu_box, ".", "Number not stored - Save aborted."};
-
-void save_worded(const SaveWording& wording, double value) {
-    const int text = colours().menu_text, message = colours().*wording.message_colour;
-    put_text(23, 14, text, "Register Number for save :");
-    int number = 0;
-    edit_integer(23, wording.field_col, text, 2, number);
-    if (number < 1 || number > 9) {
-        put_text(23, 14, message, wording.refused);
-        return;
-    }
-    registers()[number] = value;
-    clear_messages_line();
-    show_int_result(23, 14, message, "Number stored in register #", number, wording.stored_suffix);
-    draw_register_panel(kLogoLine1, kLogoLine2, section_title(0));
-}
-
 }  // namespace
 
 int offer_register_save(double value) {
@@ -75,7 +46,7 @@ int offer_register_save(double value) {
         switch (choice) {
             case Choice::exit: return 1;
             case Choice::new_values: return 0;
-            case Choice::save: save_worded(kFromMenu, value); break;
+            case Choice::save: save_from_save_menu(value); break;
             case Choice::again: break;
         }
     }
@@ -91,9 +62,3 @@ int ask_another(int attr) {
     return code == 'y' || code == 'Y' ? 1 : 0;
 }
 
-void report_divide_by_zero() {
-    drop_second_code(message_box(1, 17, colours().menu_text, colours().error_message,
-                                 "Divide by Zero error - Calculation aborted"));
-}
-
-void save_to_register(double value) { save_worded(kWithoutMenu, value); }

@@ -4,7 +4,7 @@
 #pragma once
 #include <string_view>
 
-#include "solver/info_screen.h"
+#include "winkit/info_screen.h"
 #include "winkit/menu.h"
 
 class Solver {

@@ -1,6 +1,6 @@
 // The information screens of Physics - Level 1, one text block per solver.
 #pragma once
-#include "solver/info_screen.h"
+#include "winkit/info_screen.h"
 
 TextBlock newton_info();
 TextBlock momentum_info();

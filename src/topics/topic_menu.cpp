@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "convert/conversion_utility.h"
-#include "registers/calculator/calculator.h"
+#include "calculator/calculator.h"
 #include "registers/panel.h"
 #include "winkit/areas.h"
 #include "winkit/frames.h"
@@ -52,7 +52,7 @@ void run_topic_menu(const TopicMenu& menu) {
         if (item == nullptr || item->action == TopicAction::leave) break;
         switch (item->action) {
         case TopicAction::solve: item->solver(); break;
-        case TopicAction::conversion_utility: run_full_screen_tool(run_conversion_utility); break;
+        case TopicAction::conversion_utility: run_full_screen_tool([] { run_conversion_utility(run_calculator); }); break;
         case TopicAction::calculator: run_full_screen_tool(run_calculator); break;
         case TopicAction::leave: break;
         }

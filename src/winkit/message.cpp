@@ -1,5 +1,6 @@
 #include "winkit/message.h"
 
+#include "common/program_values.h"
 #include "winkit/input.h"
 #include "winkit/saved_cells.h"
 #include "winkit/screen.h"
@@ -26,3 +27,8 @@ int show_notice(std::string_view text, int attr, bool wait) {
 }
 
 void show_notice_and_wait(std::string_view text, int attr) { drop_second_code(show_notice(text, attr, true)); }
+
+void report_divide_by_zero() {
+    drop_second_code(message_box(1, 17, colours().menu_text, colours().error_message,
+                                 "Divide by Zero error - Calculation aborted"));
+}

@@ -16,3 +16,7 @@ void show_notice_and_wait(std::string_view text, int attr);
 
 // Clears the notice part of the MESSAGES line (row 23, columns 14 to 78).
 void clear_messages_line();
+
+// "Divide by Zero error - Calculation aborted" in a message box; returns
+// after a key. Shared by the solvers and the calculator.
+void report_divide_by_zero();

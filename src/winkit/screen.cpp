@@ -1,5 +1,6 @@
 #include "winkit/screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/number_format.h"
@@ -63,7 +64,16 @@ CellRead read_cell() {
 
 void set_cursor_visible(bool on) { video().cursor_visible = on; }
 
+CursorPosition cursor_position() { return {video().cursor_row, video().cursor_col}; }
+
 int text_width(std::string_view text) { return platform::text_width(text); }
+
+std::string fit_to_cells(std::string_view text, int max_cells) {
+    if (platform::text_width(text) <= max_cells) return std::string(text);
+    std::string cells = platform::utf8_to_cp437(text);
+    cells.resize(static_cast<std::size_t>(std::max(max_cells, 0)));
+    return platform::cp437_string_to_utf8(cells);
+}
 
 void put_text(int row, int col, int attr, std::string_view text) {
     const std::string cells = platform::utf8_to_cp437(text);

@@ -2,6 +2,7 @@
 // boxes and the kit's fatal error. Texts are UTF-8 in the source and land on
 // the screen as code page 437, one cell per character.
 #pragma once
+#include <string>
 #include <string_view>
 
 // Cursor and cells, as the BIOS video services gave them.
@@ -14,6 +15,11 @@ struct CellRead {
 };
 CellRead read_cell();  // the cell under the cursor
 void set_cursor_visible(bool on);
+struct CursorPosition {
+    int row;
+    int col;
+};
+CursorPosition cursor_position();
 
 // Text on one row; the cursor ends at (row, col + length + 1).
 void put_text(int row, int col, int attr, std::string_view text);
@@ -22,6 +28,9 @@ void put_text_mid(int row, int attr, std::string_view text);      // column 40 -
 
 // Cells a text takes on the screen.
 int text_width(std::string_view text);
+
+// The text cut to at most max_cells screen cells.
+std::string fit_to_cells(std::string_view text, int max_cells);
 
 // Rectangles: corners inclusive; boxes by top-left corner and inner size.
 void clear_region(int top, int left, int bottom, int right);  // blanks on black

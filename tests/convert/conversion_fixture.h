@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/calculator.h"
 #include "convert/conversion_utility.h"
 #include "support/scripted_test.h"
 
@@ -29,7 +30,7 @@ protected:
     }
 
     RunEnd run_utility() {
-        return run([] { run_conversion_utility(); });
+        return run([] { run_conversion_utility(run_calculator); });
     }
 
     // The result line on a row, as read from column 55 to the frame.

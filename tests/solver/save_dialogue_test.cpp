@@ -120,18 +120,4 @@ TEST_F(SaveDialogueTest, DivideByZeroBoxWaitsAndRestores) {
     EXPECT_EQ(text_at(2, 17, 50), std::string(50, '.'));
 }
 
-TEST_F(SaveDialogueTest, SaveToRegisterWithoutAMenu) {
-    pc.type("5\r");
-    EXPECT_TRUE(run([] { save_to_register(3.25); }).returned);
-    EXPECT_EQ(registers()[5], 3.25);
-    EXPECT_EQ(text_at(23, 14, 29), "Number stored in register #5.");
-    EXPECT_EQ(attr_at(23, 14), colours().menu_box);
-    EXPECT_EQ(text_at(2, 30, 15), "#5 = 3.250e+000");
-
-    pc.type("10\r");
-    EXPECT_TRUE(run([] { save_to_register(1.0); }).returned);
-    EXPECT_EQ(text_at(23, 14, 33), "Number not stored - Save aborted.");
-    EXPECT_EQ(registers()[1], 0.0);
-}
-
 }  // namespace

@@ -1,8 +1,9 @@
-#include "registers/calculator/calculator_screen.h"
+#include "calculator/calculator_screen.h"
 
 #include "common/program_values.h"
-#include "registers/calculator/calculator.h"
-#include "registers/calculator/display_rule.h"
+#include "calculator/calculator.h"
+#include "registers/register_dialogues.h"
+#include "registers/display_rule.h"
 #include "winkit/screen.h"
 
 namespace {

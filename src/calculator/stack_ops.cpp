@@ -1,4 +1,4 @@
-#include "registers/calculator/stack_ops.h"
+#include "calculator/stack_ops.h"
 
 #include <algorithm>
 #include <cmath>

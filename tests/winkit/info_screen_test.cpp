@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/info_screen.h"
+#include "winkit/info_screen.h"
 #include "support/scripted_test.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"

@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
-#include "registers/calculator/commands.h"
+#include "calculator/commands.h"
 #include "winkit/message.h"
 
 namespace {

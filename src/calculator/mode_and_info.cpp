@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "common/program_values.h"
-#include "registers/calculator/calculator_info.h"
-#include "registers/calculator/commands.h"
-#include "registers/calculator/display_rule.h"
-#include "solver/info_screen.h"
+#include "calculator/calculator_info.h"
+#include "calculator/commands.h"
+#include "registers/display_rule.h"
+#include "winkit/info_screen.h"
 #include "winkit/message.h"
 
 Effect toggle_display_mode() {

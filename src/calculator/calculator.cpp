@@ -1,8 +1,8 @@
-#include "registers/calculator/calculator.h"
+#include "calculator/calculator.h"
 
 #include "common/program_values.h"
-#include "registers/calculator/calculator_screen.h"
-#include "registers/calculator/commands.h"
+#include "calculator/calculator_screen.h"
+#include "calculator/commands.h"
 #include "winkit/entry.h"
 #include "winkit/input.h"
 #include "winkit/message.h"

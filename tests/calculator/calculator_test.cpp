@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "registers/calculator/calculator.h"
+#include "calculator/calculator.h"
 #include "support/scripted_test.h"
 #include "winkit/input.h"
 

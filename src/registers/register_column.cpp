@@ -5,8 +5,8 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
-#include "registers/calculator/calculator.h"
-#include "registers/calculator/display_rule.h"
+#include "registers/register_dialogues.h"
+#include "registers/display_rule.h"
 #include "winkit/menu.h"
 #include "winkit/screen.h"
 

@@ -1,4 +1,4 @@
-#include "solver/info_screen.h"
+#include "winkit/info_screen.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "registers/calculator/calculator_info.h"
+#include "calculator/calculator_info.h"
 
 #include <array>
 #include <string_view>

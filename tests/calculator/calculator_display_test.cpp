@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "registers/calculator/display_rule.h"
-#include "registers/calculator/stack_ops.h"
+#include "registers/display_rule.h"
+#include "calculator/stack_ops.h"
 
 namespace {
 

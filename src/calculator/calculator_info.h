@@ -1,5 +1,5 @@
 // The calculator's information screen text.
 #pragma once
-#include "solver/info_screen.h"
+#include "winkit/info_screen.h"
 
 TextBlock calculator_info();

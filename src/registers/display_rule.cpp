@@ -1,4 +1,4 @@
-#include "registers/calculator/display_rule.h"
+#include "registers/display_rule.h"
 
 #include <cmath>
 

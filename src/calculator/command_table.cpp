@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/program_values.h"
-#include "registers/calculator/commands.h"
-#include "solver/save_dialogue.h"
+#include "calculator/commands.h"
+#include "winkit/message.h"
 #include "winkit/message.h"
 
 namespace {

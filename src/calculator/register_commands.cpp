@@ -2,9 +2,10 @@
 #include <cmath>
 
 #include "common/program_values.h"
-#include "registers/calculator/calculator.h"
-#include "registers/calculator/calculator_screen.h"
-#include "registers/calculator/commands.h"
+#include "calculator/calculator.h"
+#include "registers/register_dialogues.h"
+#include "calculator/calculator_screen.h"
+#include "calculator/commands.h"
 #include "winkit/entry.h"
 #include "winkit/message.h"
 

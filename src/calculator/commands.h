@@ -1,7 +1,7 @@
 // The calculator's commands: each key names an action and the notice that
 // shows it as the last operation.
 #pragma once
-#include "registers/calculator/stack_ops.h"
+#include "calculator/stack_ops.h"
 
 // A key as getch gave it: an ordinary code, or the second code of an
 // extended key (F1 is {true, 59}; Alt E {true, 18} is not Ctrl R {false, 18}).

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "common/program_values.h"
-#include "registers/calculator/calculator_screen.h"
+#include "calculator/calculator_screen.h"
 #include "winkit/screen.h"
 
 namespace {

@@ -59,4 +59,24 @@ int prompt_with_default(int row, int col, int prompt_attr, int field_attr, doubl
     });
 }
 
+int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, double& value,
+                        std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given,
+                        bool escape_leaves) {
+    put_text(row, col, prompt_attr, prompt_text);
+    clear_prompt_field(row, given.field_col);
+    const int code = edit_number(row, given.field_col, field_attr, value);
+    if (code == entry::escape && escape_leaves) {
+        clear_solver_work_area();
+        return prompt::escape;
+    }
+    if (code == entry::empty || value == 0.0) {
+        value = given.value;
+        put_text(row, given.field_col, field_attr, given.echo);
+    } else {
+        put_text_at_cursor(colours().menu_text, unit);
+    }
+    set_cursor_visible(true);
+    return prompt::taken;
+}
+
 void clear_solver_work_area() { clear_region(5, 1, 21, 78); }

@@ -26,5 +26,12 @@ struct BuiltInDefault {
 int prompt_with_default(int row, int col, int prompt_attr, int field_attr, double& value,
                         std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given);
 
+// A plain field with a default: no register recall; zero, or nothing typed,
+// takes the default. F1 ends the entry like Enter; Escape leaves (clearing
+// the work area) when escape_leaves, and otherwise ends it like Enter too.
+int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, double& value,
+                        std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given,
+                        bool escape_leaves);
+
 // The solver work area of topic screens: rows 5 to 21, columns 1 to 78.
 void clear_solver_work_area();

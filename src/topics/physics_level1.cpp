@@ -1,22 +1,176 @@
-// Physics - Level 1: the topic menu, a table over the shared topic menu.
+// Physics - Level 1: the topic menu and its six solvers, each a description
+// over the formulas of physics_level1_formulas.h.
 #include "topics/physics_level1.h"
 
-#include "topics/physics_level1_solvers.h"
+#include "topics/physics_level1_formulas.h"
+#include "topics/physics_level1_info.h"
 #include "topics/topic_menu.h"
+
+namespace physics_level1 {
+
+using namespace solver;
 
 namespace {
 
+constexpr Colour kBoxColour = &ColourScheme::menu_box;
+
+// Newton, momentum and Hooke: headings, prompts and results at column 10.
+constexpr int kColumn = 10;
+
+constexpr Heading kNewtonHeadings[] = {
+    {5, kColumn, "Newtons Second Law -> F = ma"},
+    {6, kColumn, "Force = Mass times Acceleration"},
+};
+constexpr std::string_view kNewtonItems[] = {"Force", "Mass", "Acceleration", "Exit to previous menu"};
+constexpr VariableMenu kNewtonMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kNewtonItems,
+                                   .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
+constexpr Quantity kNewtonQuantities[] = {
+    {{"SOLVE FOR FORCE", 49}, {12, kColumn, "Enter Force   (Newtons)  :", " N"}, {14, kColumn, "Force        :", " Newtons"}},
+    {{"SOLVE FOR MASS", 47}, {10, kColumn, "Enter Mass    (Kilograms):", " kg"}, {17, kColumn, "Mass         :", " kg"}},
+    {{"SOLVE FOR ACCELERATION", 48},
+     {.row = 11, .col = kColumn, .text = "Enter acceleration (9.8) :", .unit = " m/s²",
+      .given = DefaultField{37, kGravity, "-9.8 m/s²"}},  // gravity, pointing down
+     {14, kColumn, "Acceleration :", " m/s²"}},
+};
+constexpr Constant kNewtonConstants[] = {{"Acceleration of gravity (default)", kGravity, "m/s²"}};
+
+constexpr Description kNewton{
+    .subject = "Newtons Second Law",
+    .info = newton_info,
+    .headings = kNewtonHeadings,
+    .menu = &kNewtonMenu,
+    .quantities = kNewtonQuantities,
+    .formula = newtons_second_law,
+    .constants = kNewtonConstants,
+};
+
+constexpr Heading kMomentumHeadings[] = {{5, kColumn, "Simple Momentum   --> P = mv"}};
+constexpr std::string_view kMomentumItems[] = {"Momentum", "Mass", "Velocity", "Exit Selection"};
+constexpr VariableMenu kMomentumMenu{.row = 5, .col = 49, .title = "Select", .items = kMomentumItems,
+                                     .clear_bottom = 10, .clear_left = 49, .caption_row = 6};
+constexpr Quantity kMomentumQuantities[] = {
+    {{"SOLVE FOR MOMENTUM", 49}, {12, kColumn, "Enter momentum (kg · m/s) :", " kg·m/s"},
+     {14, kColumn, "Momentum         :", " Kg · m/s"}},
+    {{"SOLVE FOR MASS", 52}, {10, kColumn, "Enter Mass    (Kilograms) :", " kg"}, {17, kColumn, "Mass             :", " kg"}},
+    {{"SOLVE FOR VELOCITY", 49}, {11, kColumn, "Enter velocity      (m/s) :", " m/s"},
+     {14, kColumn, "Velocity         :", " m/s"}},
+};
+
+constexpr Description kMomentum{
+    .subject = "Momentum",
+    .info = momentum_info,
+    .headings = kMomentumHeadings,
+    .keys = PromptKeys::any_key_leaves,
+    .menu = &kMomentumMenu,
+    .quantities = kMomentumQuantities,
+    .formula = simple_momentum,
+};
+
+constexpr Heading kHookeHeadings[] = {{5, kColumn, "This function solves Hooke's Law :"}, {6, kColumn, "F = -kx"}};
+constexpr std::string_view kHookeItems[] = {"Force", "Spring Constant", "Distance", "Exit to previous menu"};
+constexpr VariableMenu kHookeMenu{.row = 6, .col = 49, .title = "Variable to Solve", .items = kHookeItems,
+                                  .clear_bottom = 10, .clear_left = 49, .caption_row = 5};
+constexpr Quantity kHookeQuantities[] = {
+    {{"SOLVE FOR FORCE", 50}, {9, kColumn, "Enter Force         (Newtons)    :", " N"},
+     {.row = 14, .col = kColumn, .label = "Force            :", .unit = " Newtons", .colour = kBoxColour}},
+    {{"SOLVE FOR SPRING CONSTANT", 47}, {10, kColumn, "Spring Constant         (N/m)    :", " N/m"},
+     {14, kColumn, "Spring Constant  :", " N/m"}},
+    {{"SOLVE FOR DISTANCE", 49}, {11, kColumn, "Enter Distance        (meters)   :", " m"},
+     {14, kColumn, "Distance         :", " meters"}},
+};
+
+constexpr Description kHooke{
+    .subject = "Hooke's Law",
+    .info = hooke_info,
+    .headings = kHookeHeadings,
+    .menu = &kHookeMenu,
+    .quantities = kHookeQuantities,
+    .formula = hookes_law,
+};
+
+// Wave numbers, wave velocity and circular motion: prompts and results at column 5.
+constexpr Heading kWaveNumbersHeadings[] = {{5, kCentred, "█ Traveling Sinusoidal Waves █"}};
+constexpr Prompt kWaveNumbersPrompts[] = {{8, 5, "Enter wavelength (meters) :", " meters", waves::wavelength}};
+constexpr ResultLine kWaveNumbersResults[] = {
+    {10, 5, "Wave Number             1/lambda =", " m^-1", waves::wave_number, kBoxColour},
+    {11, 5, "Angular Wave Number   2*π/lambda =", " radian/meter", waves::angular_wave_number, kBoxColour},
+    {12, 5, "Frequency               c/lambda =", " cycles/sec", waves::frequency, kBoxColour},
+    {13, 5, "Period                       1/f =", " seconds", waves::period, kBoxColour},
+};
+constexpr Constant kWaveConstants[] = {{"2π", kTwoPi, ""}, {"Speed of light c", kSpeedOfLight, "m/s"}};
+
+constexpr Description kWaveNumbers{
+    .subject = "Traveling Waves",
+    .info = wave_numbers_info,
+    .headings = kWaveNumbersHeadings,
+    .prompts = kWaveNumbersPrompts,
+    .results = kWaveNumbersResults,
+    .formula = wave_numbers,
+    .error_at = {10, 5},
+    .ending = kAskAnother,
+    .constants = kWaveConstants,
+};
+
+constexpr Heading kWaveVelocityHeadings[] = {{6, kCentred, "█ Wave velocity along a string █", &ColourScheme::menu_text}};
+constexpr Prompt kWaveVelocityPrompts[] = {
+    {8, 5, "Enter String Tension (newtons)       :", " Newtons", string_wave::tension},
+    {.row = 9, .col = 5, .text = "Enter linear density         (kg/m)  :", .unit = " kg/m", .slot = string_wave::density,
+     .hint = {10, 5, "(Enter 0 if you wish to calculate the linear Density)"}},
+    {10, 5, "Enter length of string (meters)      :", " meters", string_wave::length},
+    {.row = 11, .col = 5, .text = "Enter mass of string   (kg)          :", .unit = " kg", .slot = string_wave::mass,
+     .asked_when = [](const Values& x) { return x[string_wave::density] == 0.0; }},
+};
+constexpr ResultLine kWaveVelocityResults[] = {
+    {14, 5, "Wave Velocity         =", " m/s", string_wave::velocity},
+    {15, 5, "Mass of string        =", " kg", string_wave::string_mass},
+    {17, 5, "Linear Density        =", " kg/m", string_wave::linear_density},
+    {16, 5, "Travel time of pulse  =", " sec", string_wave::travel_time},
+};
+
+constexpr Description kWaveVelocity{
+    .subject = "Wave Velocity",
+    .info = wave_velocity_info,
+    .info_row = 3,
+    .headings = kWaveVelocityHeadings,
+    .prompts = kWaveVelocityPrompts,
+    .results = kWaveVelocityResults,
+    .formula = wave_velocity_on_string,
+    .error_at = {14, 5},
+    .ending = kAskAnother,
+};
+
+constexpr Heading kCircularHeadings[] = {{5, kCentred, "█ Uniform Circular Motion █"}};
+constexpr Prompt kCircularPrompts[] = {
+    {8, 5, "Enter velocity  (m/s)       :", " m/s", circular::velocity},
+    {9, 5, "Enter radius of arc (meters):", " m", circular::radius},
+};
+constexpr ResultLine kCircularResults[] = {{14, 5, "Acceleration   :", " m/s²"}};
+
+constexpr Description kCircularMotion{
+    .subject = "Uniform Circular Motion",
+    .info = circular_motion_info,
+    .info_row = 5,
+    .headings = kCircularHeadings,
+    .keys = PromptKeys::info_at_first,
+    .prompts = kCircularPrompts,
+    .results = kCircularResults,
+    .formula = uniform_circular_motion,
+    .error_at = {14, 5},
+};
+
 constexpr TopicItem kItems[] = {
-    solver_item("*Newtons Second Law", newtons_second_law),
-    solver_item("*Momentum", simple_momentum),
-    solver_item("*Hooke's Law", hookes_law),
-    solver_item("*Wave Numbers", wave_numbers),
-    solver_item("*Wave Velocity along a string", wave_velocity_on_string),
-    solver_item("*Uniform Circular Motion", uniform_circular_motion),
+    solver_item("*Newtons Second Law", kNewton),
+    solver_item("*Momentum", kMomentum),
+    solver_item("*Hooke's Law", kHooke),
+    solver_item("*Wave Numbers", kWaveNumbers),
+    solver_item("*Wave Velocity along a string", kWaveVelocity),
+    solver_item("*Uniform Circular Motion", kCircularMotion),
     conversion_item(" Conversion Utility"),
     calculator_item(" SV Calculator"),
     leave_item(" Return to main menu"),
 };
+
+}  // namespace
 
 constexpr TopicMenu kMenu{
     .section_title = "> PHYSICS - LEVEL 1 <",
@@ -29,6 +183,8 @@ constexpr TopicMenu kMenu{
     .items = kItems,
 };
 
-}  // namespace
+}  // namespace physics_level1
 
-void physics_level1_menu() { run_topic_menu(kMenu); }
+const TopicMenu& physics_level1_topic() { return physics_level1::kMenu; }
+
+void physics_level1_menu() { run_topic_menu(physics_level1::kMenu); }

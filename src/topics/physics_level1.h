@@ -1,4 +1,9 @@
 // Physics - Level 1: Newton, momentum, Hooke, waves, circular motion.
 #pragma once
 
+struct TopicMenu;
+
 void physics_level1_menu();
+
+// The menu as data, for the program's list of topics.
+const TopicMenu& physics_level1_topic();

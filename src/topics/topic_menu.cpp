@@ -51,7 +51,7 @@ void run_topic_menu(const TopicMenu& menu) {
         const TopicItem* item = item_chosen(menu, current);
         if (item == nullptr || item->action == TopicAction::leave) break;
         switch (item->action) {
-        case TopicAction::solve: item->solver(); break;
+        case TopicAction::solve: solver::run_solver(*item->solver); break;
         case TopicAction::conversion_utility: run_full_screen_tool([] { run_conversion_utility(run_calculator); }); break;
         case TopicAction::calculator: run_full_screen_tool(run_calculator); break;
         case TopicAction::leave: break;

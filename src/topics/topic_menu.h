@@ -6,17 +6,18 @@
 #include <string_view>
 
 #include "common/program_values.h"
+#include "solver/description.h"
 
 enum class TopicAction { solve, conversion_utility, calculator, leave };
 
 struct TopicItem {
     std::string_view text;  // shown as is; a leading '*' marks an info screen
     TopicAction action = TopicAction::solve;
-    void (*solver)() = nullptr;
+    const solver::Description* solver = nullptr;
 };
 
-constexpr TopicItem solver_item(std::string_view text, void (*solver)()) {
-    return {text, TopicAction::solve, solver};
+constexpr TopicItem solver_item(std::string_view text, const solver::Description& solver) {
+    return {text, TopicAction::solve, &solver};
 }
 constexpr TopicItem conversion_item(std::string_view text) { return {text, TopicAction::conversion_utility}; }
 constexpr TopicItem calculator_item(std::string_view text) { return {text, TopicAction::calculator}; }

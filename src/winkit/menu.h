@@ -34,6 +34,13 @@ struct MenuRequest {
     int box_attr = kSchemeColour;       // default: menu box colour
 };
 
-// Results: 1..count for an item, a character code for a hot key, 0 for
-// Escape (or a click with both buttons), -2 for F1.
+// Results of run_menu besides the items (1..count) and, with hot keys, the
+// character code typed.
+namespace menu_result {
+constexpr int escape = 0;  // Escape, or a click with both buttons
+constexpr int f1 = -2;
+}  // namespace menu_result
+
+// Results: 1..count for an item, a character code for a hot key,
+// menu_result::escape or menu_result::f1.
 int run_menu(const MenuRequest& menu);

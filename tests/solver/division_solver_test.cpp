@@ -1,13 +1,11 @@
 // A solver written only for this test, the way every topic writes its own:
-// heading, prompts, formula, guard, result line, save. It is driven by keys
+// a description (heading, prompts, result line, save) and a formula with its guard. It is driven by keys
 // through a whole calculation on a topic screen.
 #include <string>
 
 #include "common/program_values.h"
 #include "registers/panel.h"
-#include "solver/result_line.h"
-#include "solver/save_dialogue.h"
-#include "solver/solver.h"
+#include "solver/description.h"
 #include "support/scripted_test.h"
 #include "winkit/screen.h"
 
@@ -20,20 +18,28 @@ constexpr std::string_view kSpeedInfo[] = {
     "End of information",
 };
 
+TextBlock speed_info() { return kSpeedInfo; }
+
+using namespace solver;
+
 // v = d / t
-void average_speed() {
-    const Solver s{"Average Speed", kSpeedInfo, 6};
-    for (;;) {
-        double distance = 0.0, time = 0.0, speed = 0.0;
-        s.begin_pass();
-        put_text(5, 10, colours().menu_box, "Average Speed -> v = d / t");
-        if (!s.ask(8, 10, "Enter distance (meters) :", " m", distance)) return;
-        if (!s.ask_or_leave(9, 10, "Enter time    (seconds) :", " s", time)) return;
-        if (time == 0.0) report_divide_by_zero();
-        else show_result(12, 10, colours().menu_text, "Speed        :", speed = distance / time, " m/s");
-        if (s.offer_save(speed)) return;
-    }
-}
+Solved average_speed(std::size_t, const Values& x) { return x[1] == 0.0 ? divide_by_zero() : answer(x[0] / x[1]); }
+
+constexpr Heading kHeadings[] = {{5, 10, "Average Speed -> v = d / t"}};
+constexpr Prompt kPrompts[] = {
+    {8, 10, "Enter distance (meters) :", " m", 0},
+    {9, 10, "Enter time    (seconds) :", " s", 1},
+};
+constexpr ResultLine kResults[] = {{12, 10, "Speed        :", " m/s"}};
+constexpr Description kAverageSpeed{
+    .subject = "Average Speed",
+    .info = speed_info,
+    .headings = kHeadings,
+    .keys = PromptKeys::info_at_first,
+    .prompts = kPrompts,
+    .results = kResults,
+    .formula = average_speed,
+};
 
 constexpr int F1 = 59;
 
@@ -45,7 +51,7 @@ protected:
         prepare_topic_screen();
         draw_register_panel(kLogoLine1, kLogoLine2, section_title(1, "> TEST TOPIC <"));
         pc.type(keys);
-        return run(average_speed);
+        return run([] { run_solver(kAverageSpeed); });
     }
     std::string line(int r) const {  // columns 1 to 78, without the blanks after the text
         const std::string text = text_at(r, 1, 78);

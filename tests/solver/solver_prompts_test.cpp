@@ -2,7 +2,7 @@
 // "Variable to Solve" menu, each with its F1 loop.
 #include <string>
 
-#include "solver/solver.h"
+#include "solver/steps.h"
 #include "support/scripted_test.h"
 #include "winkit/screen.h"
 
@@ -12,16 +12,22 @@ constexpr std::string_view kInfo[] = {"Gravity pulls everything down at 9.8 m/s�
 constexpr std::string_view kVariables[] = {"Force", "Mass", "Acceleration", "Exit to previous menu"};
 constexpr int F1 = 59, kDown = 80;
 
+using namespace solver;
+
+TextBlock gravity_info() { return kInfo; }
+constexpr VariableMenu kMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kVariables,
+                             .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
+constexpr Description kGravity{.subject = "Gravity", .info = gravity_info, .menu = &kMenu};
+constexpr Prompt kAcceleration{.row = 11, .col = 10, .text = "Enter acceleration (9.8) :", .unit = " m/s²",
+                               .given = DefaultField{37, -9.8, "-9.8 m/s²"}};
+
 class SolverPromptsTest : public ScriptedTest {
 protected:
-    const Solver solver{"Gravity", kInfo, 6};
     RunEnd ask_acceleration(double& value, bool& taken) {
-        return run([&] {
-            taken = solver.ask_with_default(11, 10, "Enter acceleration (9.8) :", 37, -9.8, "-9.8 m/s²", " m/s²", value);
-        });
+        return run([&] { taken = PassPrompts(kGravity).ask(kAcceleration, value); });
     }
     RunEnd choose(int& result, int& current) {
-        return run([&] { result = solver.choose(5, 49, "Variable to Solve", kVariables, current); });
+        return run([&] { result = choose_unknown(kGravity, current); });
     }
 };
 
@@ -100,11 +106,11 @@ TEST_F(SolverPromptsTest, VariableMenuKeepsTheChoiceAndLeavesByEscapeOrItsLastIt
 }
 
 TEST_F(SolverPromptsTest, OnlyASolverWithAnExplanationOffersF1) {
-    const Solver plain{"Drag Force", {}, 6};
+    constexpr Description plain{.subject = "Drag Force"};
     put_text(23, 14, 7, "old notice");
-    plain.begin_pass();
+    begin_pass(plain);
     EXPECT_EQ(text_at(23, 14, 10), "old notice");
-    solver.begin_pass();
+    begin_pass(kGravity);
     EXPECT_EQ(text_at(23, 14, 36), "Press F1 for information on Gravity.");
 }
 

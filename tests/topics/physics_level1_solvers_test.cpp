@@ -45,7 +45,7 @@ const ResultCase kResults[] = {
      {{10, 5, "Wave Number             1/lambda = 0.500 m^-1", &ColourScheme::menu_box},
       {11, 5, "Angular Wave Number   2*π/lambda = 3.142 radian/meter", &ColourScheme::menu_box},
       {12, 5, "Frequency               c/lambda = 1.499e+008 cycles/sec", &ColourScheme::menu_box},
-      {13, 5, "Period                  lambda/f = 6.671e-009 seconds", &ColourScheme::menu_box}}},
+      {13, 5, "Period                       1/f = 6.671e-009 seconds", &ColourScheme::menu_box}}},
     {"wave velocity from the string's mass", kWaveVelocity, 0, "100\r0\r2\r0.02\r",
      {{14, 5, "Wave Velocity         = 100.000 m/s"},
       {15, 5, "Mass of string        = 0.020 kg"},

@@ -1,0 +1,197 @@
+// A solver as data: what its paragraph says (headings, the variable menu,
+// prompts with their key rules and default fields, result lines, the value
+// offered, how it ends) and a formula, a plain function from the entered
+// values to the results. run_solver walks it; a solver with a flow of its own
+// names that flow and writes it on the steps of solver/steps.h.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "common/program_values.h"
+#include "winkit/info_screen.h"
+
+namespace solver {
+
+// The values a solver works on, indexed by the solver's own names (an enum
+// in its topic file); results come back in the same form.
+inline constexpr std::size_t kMaxValues = 12;
+using Values = std::array<double, kMaxValues>;
+
+using Colour = int ColourScheme::*;
+
+// A line of text at a place; col kCentred centres it as title lines are.
+inline constexpr int kCentred = -1;
+struct Heading {
+    int row;
+    int col;
+    std::string_view text;
+    Colour colour = &ColourScheme::menu_box;
+};
+
+// What Escape and F1 do at the prompts of a pass.
+enum class PromptKeys {
+    info_loop,      // F1 shows the information screen and asks again; Escape leaves
+    any_key_leaves, // Escape or F1 leaves the solver at once
+    info_at_first,  // the first prompt asked has the F1 loop; the MESSAGES line is then
+                    // cleared, and at every later prompt Escape or F1 leaves
+};
+
+// A field with a value of its own, in place of the register recall.
+enum class DefaultWhen {
+    empty,          // an empty Enter takes it; F1 and Escape as the pass's keys say
+    zero_or_empty,  // a plain field: zero or nothing typed takes it; F1 ends the entry
+                    // like Enter, Escape leaves the solver
+    zero_or_empty_unexamined,  // the same, but Escape too ends the entry like Enter
+};
+struct DefaultField {
+    int field_col;
+    double value;
+    std::string_view echo;  // written at the field when the default is taken
+    DefaultWhen when = DefaultWhen::empty;
+};
+
+// A line shown while a prompt waits, and cleared when it has its value.
+struct PromptHint {
+    int row = 0;
+    int col = 0;
+    std::string_view text;
+};
+
+struct Prompt {
+    int row;
+    int col;
+    std::string_view text;
+    std::string_view unit;  // echoed behind the value
+    std::size_t slot = 0;   // where the value goes in Values (a quantity's prompt: its own)
+    std::optional<DefaultField> given = std::nullopt;
+    PromptHint hint = {};
+    bool fold_sign = false;    // a negative value typed is made positive
+    bool f1_as_enter = false;  // F1 takes the field as it stands, as Enter does
+    // Asked only when this holds for the values entered so far.
+    bool (*asked_when)(const Values&) = nullptr;
+};
+
+// A result line: "label value unit".
+struct ResultLine {
+    int row;
+    int col;
+    std::string_view label;
+    std::string_view unit;
+    std::size_t slot = 0;  // which result it shows
+    Colour colour = &ColourScheme::menu_text;
+};
+
+// What a formula gives back: the results by slot, or why it refused.
+struct Solved {
+    Values results{};
+    // Results that could not be had because a divisor was zero: their lines
+    // show the divide-by-zero box instead (bit n stands for slot n).
+    unsigned by_zero = 0;
+    // The whole calculation refused: this many divide-by-zero boxes, no lines.
+    int by_zero_boxes = 0;
+    // The whole calculation refused with a message of its own, written in
+    // the error message colour at the solver's error place.
+    std::string_view message = {};
+    // The whole calculation refused with a message in a box of its own.
+    std::string_view boxed_message = {};
+
+    bool refused() const { return by_zero_boxes > 0 || !message.empty() || !boxed_message.empty(); }
+    bool has(std::size_t slot) const { return !refused() && (by_zero & (1u << slot)) == 0; }
+};
+
+// A formula: the unknown chosen in the variable menu (its slot; 0 for a
+// solver without one) and the values entered.
+using Formula = Solved (*)(std::size_t unknown, const Values& x);
+
+// Refusals, for formulas to return.
+constexpr Solved divide_by_zero(int boxes = 1) { return Solved{.by_zero_boxes = boxes}; }
+constexpr Solved error_line(std::string_view text) { return Solved{.message = text}; }
+constexpr Solved error_box(std::string_view text) { return Solved{.boxed_message = text}; }
+// One result, for the solvers that solve for one unknown.
+constexpr Solved answer(double value) { return Solved{.results = {value}}; }
+
+// The "Variable to Solve" menu and the screen it leaves for the caption.
+struct VariableMenu {
+    int row;
+    int col;
+    std::string_view title;
+    std::span<const std::string_view> items;  // the quantities, then the way out if there is one
+    bool last_item_leaves = true;
+    int clear_bottom;  // rows row..clear_bottom ...
+    int clear_left;    // ... columns clear_left..78 are cleared once a choice is made
+    int caption_row;
+};
+
+// The caption shown once the user has picked the quantity to solve for.
+struct Caption {
+    std::string_view text;
+    int col;
+};
+
+// One quantity of a choose-the-unknown solver: its caption, its prompt when
+// it is given, and its result line when it is solved for. Quantity n writes
+// and solves slot n.
+struct Quantity {
+    Caption caption;
+    Prompt prompt;
+    ResultLine result;
+};
+
+// A constant the formula uses, for the formula list.
+struct Constant {
+    std::string_view name;
+    double value;
+    std::string_view unit;
+};
+
+// How a pass ends.
+struct Ending {
+    enum Kind { save, another } kind = save;
+    Colour colour = &ColourScheme::menu_box;  // of the repeat question
+};
+inline constexpr Ending kOfferSave{Ending::save};
+inline constexpr Ending kAskAnother{Ending::another};
+
+struct Place {
+    int row = 14;
+    int col = 10;
+};
+
+struct Description;
+using Flow = void (*)(const Description&);
+
+struct Description {
+    std::string_view subject;   // of the F1 hint and the information screen
+    TextBlock (*info)() = nullptr;
+    int info_row = 6;
+    std::span<const Heading> headings = {};
+    PromptKeys keys = PromptKeys::info_loop;
+
+    // Choose the unknown: the menu and one quantity per item before the way out.
+    const VariableMenu* menu = nullptr;
+    std::span<const Quantity> quantities = {};
+
+    // Straight from the inputs: the prompts in the order asked, the result lines.
+    std::span<const Prompt> prompts = {};
+    std::span<const ResultLine> results = {};
+
+    Formula formula = nullptr;
+    Place error_at = {};
+    Place box_at = {16, 25};     // of a boxed message
+    std::size_t offered = 0;     // the result offered for saving (0.0 when it was not had)
+    Ending ending = kOfferSave;
+    std::span<const Constant> constants = {};
+
+    // A flow of its own: run_solver hands the description to it.
+    Flow flow = nullptr;
+
+    bool has_info() const { return info != nullptr; }
+};
+
+// Runs the solver until the user leaves it.
+void run_solver(const Description& d);
+
+}  // namespace solver

@@ -1,0 +1,120 @@
+#include "solver/steps.h"
+
+#include "common/program_values.h"
+#include "solver/prompt.h"
+#include "solver/result_line.h"
+#include "solver/save_dialogue.h"
+#include "winkit/areas.h"
+#include "winkit/input.h"
+#include "winkit/menu.h"
+#include "winkit/message.h"
+#include "winkit/screen.h"
+
+namespace solver {
+
+void begin_pass(const Description& d) {
+    clear_solver_work_area();
+    // F1 does nothing in a solver without an explanation, so nothing offers it.
+    if (d.has_info()) show_f1_hint(d.subject);
+}
+
+void show_info(const Description& d) {
+    if (!d.has_info()) return;
+    const ColourScheme& c = colours();
+    show_info_screen(d.info_row, -1, c.selected_text, c.menu_text, c.selected_text, d.info(), d.subject, false);
+}
+
+void draw_headings(std::span<const Heading> headings) {
+    for (const Heading& h : headings) {
+        if (h.col == kCentred) put_text_centred(h.row, colours().*h.colour, h.text);
+        else put_text(h.row, h.col, colours().*h.colour, h.text);
+    }
+}
+
+namespace {
+
+int ask_once(const Prompt& p, double& value) {
+    const ColourScheme& c = colours();
+    if (!p.given) return prompt_value(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit);
+    const DefaultField& g = *p.given;
+    if (g.when == DefaultWhen::empty)
+        return prompt_with_default(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit,
+                                   {g.field_col, g.value, g.echo});
+    const bool escape_leaves = g.when == DefaultWhen::zero_or_empty;
+    return prompt_zero_default(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit,
+                               {g.field_col, g.value, g.echo}, escape_leaves);
+}
+
+}  // namespace
+
+bool PassPrompts::ask(const Prompt& p, double& value) {
+    const bool first = first_;
+    first_ = false;
+    if (p.hint.text.size()) put_text(p.hint.row, p.hint.col, colours().menu_box, p.hint.text);
+    for (;;) {
+        const int code = ask_once(p, value);
+        if (code == prompt::escape) return false;
+        if (code == prompt::f1 && !p.f1_as_enter) {
+            const bool info_loop = d_.keys == PromptKeys::info_loop || (d_.keys == PromptKeys::info_at_first && first);
+            if (!info_loop) return false;
+            show_info(d_);
+            continue;
+        }
+        break;
+    }
+    if (p.hint.text.size()) clear_region(p.hint.row, p.hint.col, p.hint.row, p.hint.col + text_width(p.hint.text) - 1);
+    if (p.fold_sign && value < 0.0) value = -value;
+    if (first && d_.keys == PromptKeys::info_at_first) clear_messages_line();
+    return true;
+}
+
+int choose_unknown(const Description& d, int& current) {
+    const VariableMenu& m = *d.menu;
+    const int quantities = static_cast<int>(m.items.size()) - (m.last_item_leaves ? 1 : 0);
+    for (;;) {
+        const int result =
+            run_menu({.top = m.row, .left = m.col, .items = m.items, .title = m.title, .initial = current, .save = true});
+        if (result == menu_result::f1) {
+            show_info(d);
+            continue;
+        }
+        if (result >= 1 && result <= quantities) {
+            current = result;
+            return result;
+        }
+        clear_solver_work_area();
+        return 0;
+    }
+}
+
+void show_caption(const VariableMenu& menu, const Caption& caption) {
+    clear_region(menu.row, menu.clear_left, menu.clear_bottom, 78);
+    show_caption_box(menu.caption_row, caption.col, colours().menu_text, colours().menu_box, caption.text);
+}
+
+void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s) {
+    for (int i = 0; i < s.by_zero_boxes; ++i) report_divide_by_zero();
+    if (!s.message.empty()) write_error_line(d.error_at.row, d.error_at.col, s.message);
+    if (!s.boxed_message.empty()) {
+        const int attr = colours().error_message;
+        drop_second_code(message_box(d.box_at.row, d.box_at.col, attr, attr, s.boxed_message));
+    }
+    if (s.refused()) return;
+    for (const ResultLine& line : lines) {
+        if (s.has(line.slot)) show_result(line.row, line.col, colours().*line.colour, line.label, s.results[line.slot], line.unit);
+        else report_divide_by_zero();
+    }
+}
+
+double offered_value(const Description& d, const Solved& s) { return s.has(d.offered) ? s.results[d.offered] : 0.0; }
+
+bool end_pass(const Description& d, double offered) {
+    const bool leave = d.ending.kind == Ending::another ? ask_another(colours().*d.ending.colour) != 1
+                                                        : offer_register_save(offered) == 1;
+    if (leave) clear_solver_work_area();
+    return leave;
+}
+
+void write_error_line(int row, int col, std::string_view text) { put_text(row, col, colours().error_message, text); }
+
+}  // namespace solver

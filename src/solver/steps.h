@@ -1,0 +1,55 @@
+// The steps every solver is made of. run_solver walks a description with
+// them; a solver with a flow of its own calls them in its own order.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "solver/description.h"
+
+namespace solver {
+
+// Start of a pass: clears the work area and, when the solver has an
+// information screen, shows the F1 hint.
+void begin_pass(const Description& d);
+
+// The information screen at its row, centred (nothing when there is none).
+void show_info(const Description& d);
+
+void draw_headings(std::span<const Heading> headings);
+
+// The prompts of one pass; it knows which prompt is the first, for the key
+// rule that treats the first one apart.
+class PassPrompts {
+public:
+    explicit PassPrompts(const Description& d) : d_(d) {}
+    // Asks p for value. False when the user left the solver (Escape has
+    // cleared the work area).
+    bool ask(const Prompt& p, double& value);
+
+private:
+    const Description& d_;
+    bool first_ = true;
+};
+
+// The variable menu with the F1 loop; current keeps the last choice.
+// Returns the unknown's slot + 1, or 0 when the user left (the work area is
+// then cleared).
+int choose_unknown(const Description& d, int& current);
+
+// Clears the variable menu's box and shows the caption of the choice.
+void show_caption(const VariableMenu& menu, const Caption& caption);
+
+// The result lines, or the refusal in their place.
+void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s);
+
+// The value offered for saving: the offered result, or 0.0 when it was not had.
+double offered_value(const Description& d, const Solved& s);
+
+// Ends a pass the description's way. True when the user leaves the solver
+// (the work area is then cleared).
+bool end_pass(const Description& d, double offered);
+
+// A line in the error message colour at the result's place.
+void write_error_line(int row, int col, std::string_view text);
+
+}  // namespace solver

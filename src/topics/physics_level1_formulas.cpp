@@ -1,0 +1,85 @@
+#include "topics/physics_level1_formulas.h"
+
+#include <cmath>
+
+namespace physics_level1 {
+
+using solver::answer;
+using solver::divide_by_zero;
+using solver::error_line;
+
+namespace {
+
+// The wave-speed formula has no real answer for these, and a negative length
+// or mass would give a misleading travel time or mass.
+constexpr std::string_view kNegativeStringValues = "Tension, density and length can not be negative.";
+constexpr std::string_view kNegativeRadius = "The radius of the arc must be greater than zero.";
+constexpr std::string_view kNegativeWavelength = "The wavelength must be greater than zero.";
+
+// The three laws of the form product = sign × (first × second), their
+// quantities in that order; solved for any of the three.
+Solved product_law(std::size_t unknown, const Values& x, double sign = 1.0) {
+    if (unknown == 0) return answer(sign * (x[1] * x[2]));
+    const double divisor = unknown == 1 ? x[2] : x[1];  // the other factor
+    return divisor == 0.0 ? divide_by_zero() : answer(sign * (x[0] / divisor));
+}
+
+}  // namespace
+
+Solved newtons_second_law(std::size_t unknown, const Values& x) { return product_law(unknown, x); }
+
+Solved simple_momentum(std::size_t unknown, const Values& x) { return product_law(unknown, x); }
+
+// F = -kx: the spring pulls against its stretch.
+Solved hookes_law(std::size_t unknown, const Values& x) { return product_law(unknown, x, -1.0); }
+
+Solved wave_numbers(std::size_t, const Values& x) {
+    using namespace waves;
+    const double lambda = x[wavelength];
+    if (lambda == 0.0) return divide_by_zero();
+    if (lambda < 0.0) return error_line(kNegativeWavelength);
+    Solved s;
+    s.results[wave_number] = 1.0 / lambda;
+    s.results[angular_wave_number] = kTwoPi / lambda;
+    s.results[frequency] = kSpeedOfLight / lambda;
+    // T = 1 / f taken as λ / c, so that a frequency too large to hold does
+    // not turn the period into a false zero.
+    s.results[period] = lambda / kSpeedOfLight;
+    return s;
+}
+
+Solved wave_velocity_on_string(std::size_t, const Values& x) {
+    using namespace string_wave;
+    double mu = x[density];
+    int boxes = 0;
+    if (mu == 0.0) {
+        // The density comes from the string's mass over its length.
+        if (x[length] == 0.0) ++boxes;
+        else mu = x[mass] / x[length];
+    }
+    if (mu == 0.0) return divide_by_zero(boxes + 1);
+    if (x[tension] < 0.0 || mu < 0.0 || x[length] < 0.0) return error_line(kNegativeStringValues);
+    // The roots are taken apart so that a huge tension over a tiny density
+    // does not overflow on the way to a speed that fits, and the travel time
+    // L / v is taken the same way round, so that a speed too large to hold
+    // does not turn it into a false zero.
+    const double root_tension = std::sqrt(x[tension]), root_density = std::sqrt(mu);
+    Solved s;
+    s.results[velocity] = root_tension / root_density;
+    s.results[string_mass] = x[length] * mu;
+    s.results[linear_density] = mu;
+    // A string without tension carries no pulse: there is no travel time.
+    if (root_tension == 0.0) s.by_zero |= 1u << travel_time;
+    else s.results[travel_time] = x[length] * root_density / root_tension;
+    return s;
+}
+
+Solved uniform_circular_motion(std::size_t, const Values& x) {
+    using namespace circular;
+    const double v = x[velocity], r = x[radius];
+    if (r == 0.0) return divide_by_zero();
+    if (r < 0.0) return error_line(kNegativeRadius);
+    return answer(v == 0.0 ? 0.0 : v * v / r);
+}
+
+}  // namespace physics_level1

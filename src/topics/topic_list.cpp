@@ -1,0 +1,10 @@
+#include "topics/topic_list.h"
+
+#include "topics/physics_level1.h"
+
+std::span<const TopicMenu* const> program_topics() {
+    static const TopicMenu* const kTopics[] = {
+        &physics_level1_topic(),
+    };
+    return kTopics;
+}

@@ -31,6 +31,16 @@ std::string ScriptedTest::text_at(int r, int c, int len) const {
     return out;
 }
 
+std::string ScriptedTest::work_area() const {
+    std::string block;
+    for (int r = 5; r <= 21; ++r) {
+        std::string line = text_at(r, 1, 78);
+        line.erase(line.find_last_not_of(' ') + 1);
+        block += line + "\n";
+    }
+    return block;
+}
+
 int ScriptedTest::attr_at(int r, int c) const { return pc.video.at(r, c).attr; }
 
 bool ScriptedTest::screen_contains(std::string_view text) const {

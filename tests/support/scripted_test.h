@@ -33,6 +33,9 @@ protected:
     int attr_at(int r, int c) const;
     bool screen_contains(std::string_view text) const;
     std::string screen() const;  // all 25 rows, for failure messages
+    // The solver work area as one block: rows 5 to 21, columns 1 to 78, each
+    // row without its trailing blanks.
+    std::string work_area() const;
     // Every cell, character and attribute, to check a screen comes back exactly.
     std::vector<platform::Cell> cells() const;
     // The text followed by blanks up to n screen cells.

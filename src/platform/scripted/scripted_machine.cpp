@@ -41,6 +41,8 @@ void ScriptedMachine::click_with_right_held(int row, int col) { script_.push_bac
 
 void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
 
+void ScriptedMachine::check(std::function<void()> at_this_step) { script_.push_back(Check{std::move(at_this_step)}); }
+
 std::optional<SteadyTime> ScriptedMachine::next_minute() const {
     // The scripted clock only moves by script steps; any deadline will do.
     return std::chrono::steady_clock::now() + std::chrono::hours(1);
@@ -56,6 +58,11 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
         mouse.release(0);
         mouse.release(1);
         release_pending_ = false;
+    }
+    while (!script_.empty() && std::holds_alternative<Check>(script_.front())) {
+        const Check check = std::move(std::get<Check>(script_.front()));
+        script_.pop_front();
+        check.run();
     }
     if (script_.empty()) throw ScriptEnded{};
     Step step = std::move(script_.front());

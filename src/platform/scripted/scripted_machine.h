@@ -5,6 +5,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,9 @@ public:
     void click(int row, int col);           // left press and release at a cell
     void click_with_right_held(int row, int col);
     void set_clock(LocalTime t);            // the clock moves when this step is taken
+    // Runs a check of the test's when the program first waits at this point
+    // of the script, so one run can be looked at in several places.
+    void check(std::function<void()> at_this_step);
     bool script_empty() const { return script_.empty(); }
 
     LocalTime clock{};
@@ -49,7 +53,8 @@ private:
     struct Keys { std::vector<int> codes; };
     struct Click { int row, col; bool right_held; };
     struct Clock { LocalTime time; };
-    using Step = std::variant<Keys, Click, Clock>;
+    struct Check { std::function<void()> run; };
+    using Step = std::variant<Keys, Click, Clock, Check>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

@@ -15,7 +15,10 @@
 #include "shell/status_panel.h"
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
+#include "topics/control_systems.h"
+#include "topics/electrostatics.h"
 #include "topics/physics_level1.h"
+#include "topics/quantum.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
 #include "winkit/input.h"
@@ -47,7 +50,7 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Chemistry", not_yet_available},
     {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
-    {"Electrostatics/Dynamics", not_yet_available},
+    {"Electrostatics/Dynamics", electrostatics_menu},
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
     {"Math Functions", not_yet_available},
     {"Optics", not_yet_available},
@@ -57,8 +60,8 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"SV Calculator", run_calculator},
     {"MoleKit", [] { run_companion(kMolekit, false); }},
     {"Rotational Effects", rotational_effects},
-    {"Quantum Physics", not_yet_available},
-    {"Control Systems", not_yet_available},
+    {"Quantum Physics", quantum_menu},
+    {"Control Systems", control_systems_menu},
     {"Drifter (screen saver)", [] { run_companion(kDrifter, false); }},
     {"Program Information", show_program_information},
     {"Exit Program", nullptr},

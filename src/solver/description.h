@@ -35,6 +35,7 @@ struct Heading {
 enum class PromptKeys {
     info_loop,      // F1 shows the information screen and asks again; Escape leaves
     any_key_leaves, // Escape or F1 leaves the solver at once
+    any_key_clears_and_leaves,  // Escape or F1 leaves, and F1 too clears the work area
     info_at_first,  // the first prompt asked has the F1 loop; the MESSAGES line is then
                     // cleared, and at every later prompt Escape or F1 leaves
 };
@@ -187,6 +188,14 @@ struct Description {
 
     // A flow of its own: run_solver hands the description to it.
     Flow flow = nullptr;
+
+    // After a refused pass, offer the last result had in this visit of the
+    // solver (first_offer before any) instead of 0.0.
+    bool offers_last_result = false;
+    double first_offer = 0.0;
+    Colour error_colour = &ColourScheme::error_message;  // of the error line
+    // The subject the F1 hint names, where it differs from the heading's.
+    std::string_view hint_subject = {};
 
     bool has_info() const { return info != nullptr; }
 };

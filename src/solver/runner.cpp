@@ -11,6 +11,7 @@ namespace {
 
 // Straight from the inputs: ask, compute, show, end the pass.
 void run_direct(const Description& d) {
+    Offer offer(d);
     for (;;) {
         Values x{};
         begin_pass(d);
@@ -20,7 +21,7 @@ void run_direct(const Description& d) {
             if ((p.asked_when == nullptr || p.asked_when(x)) && !prompts.ask(p, x[p.slot])) return;
         const Solved s = d.formula(0, x);
         show_results(d, d.results, s);
-        if (end_pass(d, offered_value(d, s))) return;
+        if (end_pass(d, offer.after(s))) return;
     }
 }
 
@@ -36,6 +37,7 @@ std::vector<std::size_t> prompt_order(const Description& d) {
 void run_choose_unknown(const Description& d) {
     const std::vector<std::size_t> order = prompt_order(d);
     int current = 1;
+    Offer offer(d);
     for (;;) {
         Values x{};
         begin_pass(d);
@@ -50,7 +52,7 @@ void run_choose_unknown(const Description& d) {
             if (i != unknown && !prompts.ask(d.quantities[i].prompt, x[i])) return;
         const Solved s = d.formula(unknown, x);
         show_results(d, std::span(&q.result, 1), s);
-        if (end_pass(d, offered_value(d, s))) return;
+        if (end_pass(d, offer.after(s))) return;
     }
 }
 

@@ -15,7 +15,7 @@ namespace solver {
 void begin_pass(const Description& d) {
     clear_solver_work_area();
     // F1 does nothing in a solver without an explanation, so nothing offers it.
-    if (d.has_info()) show_f1_hint(d.subject);
+    if (d.has_info()) show_f1_hint(d.hint_subject.empty() ? d.subject : d.hint_subject);
 }
 
 void show_info(const Description& d) {
@@ -54,6 +54,10 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
     for (;;) {
         const int code = ask_once(p, value);
         if (code == prompt::escape) return false;
+        if (code == prompt::f1 && !p.f1_as_enter && d_.keys == PromptKeys::any_key_clears_and_leaves) {
+            clear_solver_work_area();
+            return false;
+        }
         if (code == prompt::f1 && !p.f1_as_enter) {
             const bool info_loop = d_.keys == PromptKeys::info_loop || (d_.keys == PromptKeys::info_at_first && first);
             if (!info_loop) return false;
@@ -94,7 +98,7 @@ void show_caption(const VariableMenu& menu, const Caption& caption) {
 
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s) {
     for (int i = 0; i < s.by_zero_boxes; ++i) report_divide_by_zero();
-    if (!s.message.empty()) write_error_line(d.error_at.row, d.error_at.col, s.message);
+    if (!s.message.empty()) put_text(d.error_at.row, d.error_at.col, colours().*d.error_colour, s.message);
     if (!s.boxed_message.empty()) {
         const int attr = colours().error_message;
         drop_second_code(message_box(d.box_at.row, d.box_at.col, attr, attr, s.boxed_message));
@@ -107,6 +111,12 @@ void show_results(const Description& d, std::span<const ResultLine> lines, const
 }
 
 double offered_value(const Description& d, const Solved& s) { return s.has(d.offered) ? s.results[d.offered] : 0.0; }
+
+double Offer::after(const Solved& s) {
+    if (!d_.offers_last_result) return offered_value(d_, s);
+    if (s.has(d_.offered)) last_ = s.results[d_.offered];
+    return last_;
+}
 
 bool end_pass(const Description& d, double offered) {
     const bool leave = d.ending.kind == Ending::another ? ask_another(colours().*d.ending.colour) != 1

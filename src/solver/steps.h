@@ -45,6 +45,18 @@ void show_results(const Description& d, std::span<const ResultLine> lines, const
 // The value offered for saving: the offered result, or 0.0 when it was not had.
 double offered_value(const Description& d, const Solved& s);
 
+// The value offered over the passes of one visit: the description's rule
+// for a pass whose result was not had.
+class Offer {
+public:
+    explicit Offer(const Description& d) : d_(d), last_(d.first_offer) {}
+    double after(const Solved& s);
+
+private:
+    const Description& d_;
+    double last_;
+};
+
 // Ends a pass the description's way. True when the user leaves the solver
 // (the work area is then cleared).
 bool end_pass(const Description& d, double offered);

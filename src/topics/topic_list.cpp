@@ -1,10 +1,16 @@
 #include "topics/topic_list.h"
 
+#include "topics/control_systems.h"
+#include "topics/electrostatics.h"
 #include "topics/physics_level1.h"
+#include "topics/quantum.h"
 
 std::span<const TopicMenu* const> program_topics() {
     static const TopicMenu* const kTopics[] = {
         &physics_level1_topic(),
+        &electrostatics_topic(),
+        &quantum_topic(),
+        &control_systems_topic(),
     };
     return kTopics;
 }

@@ -53,9 +53,10 @@ TEST(IncludeLayers, EveryIncludeComesFromAnAllowedLayer) {
             const std::string used = m[1];
             EXPECT_TRUE(used == layer || kAllowed.at(layer).contains(used))
                 << fs::relative(file, kSource).string() << ":" << number << " includes from " << used;
-            if (line.find("platform/machine.h") != std::string::npos)
+            if (line.find("platform/machine.h") != std::string::npos) {
                 EXPECT_TRUE(kMayReachTheMachine.contains(layer))
                     << fs::relative(file, kSource).string() << ":" << number << " reaches the machine";
+            }
         }
     }
     EXPECT_GT(files, 50);

@@ -1,0 +1,138 @@
+// Quantum Physics: the topic menu and its solvers, each a description over
+// the formulas of quantum_formulas.h.
+#include "topics/quantum.h"
+
+#include "topics/quantum_formulas.h"
+#include "topics/quantum_info.h"
+#include "topics/topic_menu.h"
+#include "topics/uncertainty_principle.h"
+
+namespace quantum {
+
+using namespace solver;
+
+namespace {
+
+constexpr Colour kBoxColour = &ColourScheme::menu_box;
+
+constexpr Prompt kRadiancyPrompts[] = {
+    {7, 5, "Enter temperature of black body in Kelvin :", " °K", black_body::temperature}};
+constexpr ResultLine kRadiancyResults[] = {
+    {15, 10, "Lamda_max : ", " Angstroms", black_body::peak_angstroms, kBoxColour},
+    {16, 10, "Radiancy  : ", " W/m²", black_body::radiancy, kBoxColour},
+};
+constexpr Constant kRadiancyConstants[] = {
+    {"Wien's constant", kWien, "m·°K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/m²·°K⁴"}};
+
+constexpr Description kSpectralRadiancy{
+    .subject = "Spectral Radiancy",
+    .info = spectral_radiancy_info,
+    .info_row = 5,
+    .prompts = kRadiancyPrompts,
+    .results = kRadiancyResults,
+    .formula = spectral_radiancy,
+    .error_at = {15, 10},
+    .offered = black_body::peak_metres,
+    .constants = kRadiancyConstants,
+    .offers_last_result = true,
+};
+
+constexpr Heading kDeBroglieHeadings[] = {
+    {5, 10, "This function calculates the De Broglie wavelength of an"},
+    {6, 10, "electron which is accelerated by a potential V."},
+    {7, 10, "Formula: lambda = h/√(2*Mo*e*V)"},
+};
+constexpr Prompt kDeBrogliePrompts[] = {{12, 10, "Enter Accelerating Voltage (Volts) :", " V", electron::voltage}};
+constexpr ResultLine kWavelengthResult[] = {{15, 10, "Lambda     : ", " Angstroms", wavelength::angstroms, kBoxColour}};
+constexpr Constant kDeBroglieConstants[] = {{"Planck's constant h", kPlanck, "J·s"},
+                                            {"2·Mo·e (electron)", kTwoElectronMassCharge, "kg·C"}};
+
+constexpr Description kDeBroglie{
+    .subject = "De Broglie wavelength",
+    .headings = kDeBroglieHeadings,
+    .keys = PromptKeys::any_key_clears_and_leaves,
+    .prompts = kDeBrogliePrompts,
+    .results = kWavelengthResult,
+    .formula = de_broglie_wavelength,
+    .error_at = {15, 10},
+    .offered = wavelength::metres,
+    .constants = kDeBroglieConstants,
+    .offers_last_result = true,
+};
+
+constexpr Heading kComptonHeadings[] = {{5, kCentred, "--- COMPTONS SHIFT ---"}};
+constexpr Prompt kComptonPrompts[] = {{7, 5, "Enter shift of photons (deg)   :", " °", photon::angle}};
+constexpr Constant kComptonConstants[] = {{"Planck's constant h", kPlanck, "J·s"},
+                                          {"1/(Mo·c) (electron)", kOverElectronMassC, "s/(kg·m)"}};
+
+constexpr Description kCompton{
+    .subject = "Compton Shift",
+    .info = compton_info,
+    .info_row = 5,
+    .headings = kComptonHeadings,
+    .prompts = kComptonPrompts,
+    .results = kWavelengthResult,
+    .formula = compton_shift,
+    .offered = wavelength::metres,
+    .constants = kComptonConstants,
+    .hint_subject = "Comptons Shift",
+};
+
+constexpr Heading kUncertaintyHeadings[] = {{6, 10, "█ THE UNCERTAINTY PRINCIPLE █"}};
+constexpr std::string_view kDirections[] = {"Energy", "Time", "Location", "Momentum", "Exit to previous menu"};
+constexpr VariableMenu kDirectionMenu{.row = 5, .col = 50, .title = "Uncertainty", .items = kDirections,
+                                      .clear_bottom = 5, .clear_left = 50, .caption_row = 6};
+constexpr Quantity kDirectionQuantities[] = {
+    {{"Energy Uncertainty", 50}, {11, 10, "Enter Time Uncertainty (secs) :", " secs"},
+     {14, 10, "Uncertainty in E >=", " Joules", 0, kBoxColour}},
+    {{"Time Uncertainty", 50}, {11, 10, "Enter Energy Uncertainty (Joules) :", " Joules"},
+     {14, 10, "Uncertainty in T >=", " sec", 0, kBoxColour}},
+    {{"Location Uncertainty", 50}, {11, 10, "Enter Momentum Uncertainty (kg ■ m/s) :", " kg ■ m/s"},
+     {14, 10, "Uncertainty in X >=", " meters", 0, kBoxColour}},
+    {{"Momentum Uncertianty", 50}, {11, 10, "Enter Location Uncertainty (meters) :", " meters"},
+     {14, 10, "Uncertainty in P >=", " kg ■ m/s", 0, kBoxColour}},
+};
+constexpr Constant kUncertaintyConstants[] = {{"h/4π", kPlanckOverFourPi, "J·s"}};
+
+constexpr Description kUncertainty{
+    .subject = "Uncertainty Principle",
+    .info = uncertainty_info,
+    .info_row = 6,
+    .headings = kUncertaintyHeadings,
+    .keys = PromptKeys::any_key_leaves,
+    .menu = &kDirectionMenu,
+    .quantities = kDirectionQuantities,
+    .formula = uncertainty,
+    .constants = kUncertaintyConstants,
+    .flow = uncertainty_flow,
+    .offers_last_result = true,
+};
+
+constexpr TopicItem kItems[] = {
+    solver_item("*Spectral Radiancy", kSpectralRadiancy),
+    solver_item(" De Broglie wavelength of electron as f(V)", kDeBroglie),
+    solver_item("*Compton Shift", kCompton),
+    solver_item("*Uncertainty Principle (simple)", kUncertainty),
+    conversion_item(" Unit Conversions"),
+    calculator_item(" SV Calculator"),
+    leave_item(" Return to main menu"),
+};
+
+}  // namespace
+
+constexpr TopicMenu kMenu{
+    .section_title = "> QUANTUM <",
+    .notice = "The selections with the '*' have an INFO Screen.",
+    .notice_colour = &ColourScheme::menu_text,
+    .top = 8,
+    .left = 16,
+    .columns = 1,
+    .title = "Select",
+    .items = kItems,
+};
+
+}  // namespace quantum
+
+const TopicMenu& quantum_topic() { return quantum::kMenu; }
+
+void quantum_menu() { run_topic_menu(quantum::kMenu); }

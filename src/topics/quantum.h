@@ -1,0 +1,8 @@
+// Quantum Physics: spectral radiancy, de Broglie wavelength, Compton shift,
+// the uncertainty principle.
+#pragma once
+
+struct TopicMenu;
+
+void quantum_menu();
+const TopicMenu& quantum_topic();

@@ -1,0 +1,51 @@
+#include "topics/quantum_formulas.h"
+
+#include <cmath>
+
+namespace quantum {
+
+using solver::divide_by_zero;
+using solver::error_line;
+
+namespace {
+
+Solved length(double metres) {
+    Solved s;
+    s.results[wavelength::angstroms] = metres * kAngstromsPerMetre;
+    s.results[wavelength::metres] = metres;
+    return s;
+}
+
+}  // namespace
+
+Solved spectral_radiancy(std::size_t, const Values& x) {
+    using namespace black_body;
+    const double t = x[temperature];
+    if (t == 0.0) return divide_by_zero();
+    // No body is colder than absolute zero: a negative peak would mislead.
+    if (t < 0.0) return error_line("The temperature must be above absolute zero (0 °K).");
+    Solved s;
+    s.results[peak_metres] = kWien / t;
+    s.results[peak_angstroms] = s.results[peak_metres] * kAngstromsPerMetre;
+    s.results[radiancy] = ((t * t) * (t * t)) * kStefanBoltzmann;
+    return s;
+}
+
+Solved de_broglie_wavelength(std::size_t, const Values& x) {
+    const double v = x[electron::voltage];
+    if (v == 0.0) return divide_by_zero();
+    // A negative potential slows the electron down: there is no real root.
+    if (v < 0.0) return error_line("The accelerating voltage must be greater than zero.");
+    return length(kPlanck / std::sqrt(kTwoElectronMassCharge * v));
+}
+
+Solved compton_shift(std::size_t, const Values& x) {
+    return length(((1.0 - std::cos(kDegreesToRadians * x[photon::angle])) * kPlanck) * kOverElectronMassC);
+}
+
+Solved uncertainty(std::size_t, const Values& x) {
+    if (x[0] == 0.0) return divide_by_zero();
+    return solver::answer(kPlanckOverFourPi / x[0]);
+}
+
+}  // namespace quantum

@@ -1,0 +1,94 @@
+// The formulas of Electrostatics/Dynamics, Quantum Physics and Control
+// Systems as plain functions; expected values worked out independently
+// (closed forms, not the program's own steps).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "topics/control_systems_formulas.h"
+#include "topics/electrostatics_formulas.h"
+#include "topics/quantum_formulas.h"
+
+namespace {
+
+using solver::Values;
+
+Values v(std::initializer_list<double> list) {
+    Values x{};
+    std::copy(list.begin(), list.end(), x.begin());
+    return x;
+}
+
+TEST(ElectrostaticsFormulas, CoulombInItsThreeDirections) {
+    using namespace electrostatics;
+    using namespace electrostatics::coulomb;
+    // slots: q2, r, F, q1
+    EXPECT_NEAR(coulombs_law(force, v({1e-6, 1, 0, 1e-6})).results[force], 0.00899, 1e-15);
+    EXPECT_NEAR(coulombs_law(charge2, v({0, 1, 0.00899, 1e-6})).results[charge2], 1e-6, 1e-18);
+    EXPECT_NEAR(coulombs_law(separation, v({1e-6, 0, 0.00899, 1e-6})).results[separation], 1.0, 1e-12);
+    EXPECT_EQ(coulombs_law(separation, v({-1e-6, 0, 1, 1e-6})).message, "Negative Square Root Error.");
+    EXPECT_EQ(coulombs_law(charge2, v({0, 1, 1, 0})).by_zero_boxes, 1);
+    EXPECT_EQ(coulombs_law(separation, v({1, 0, 0, 1})).by_zero_boxes, 1);
+    EXPECT_EQ(coulombs_law(force, v({1, 0, 0, 1})).by_zero_boxes, 1);
+}
+
+TEST(ElectrostaticsFormulas, FieldCapacitorInductance) {
+    using namespace electrostatics;
+    const Solved e = field_and_voltage(0, v({1e-9, 1}));
+    EXPECT_NEAR(e.results[point_charge::field], 8.991804694456771, 1e-12);  // 1e-9 / (4π·8.85e-12)
+    EXPECT_NEAR(e.results[point_charge::voltage], 8.991804694456771, 1e-12);
+    EXPECT_EQ(field_and_voltage(0, v({1e-9, 0})).by_zero_boxes, 1);
+    EXPECT_DOUBLE_EQ(plate_capacitor(0, v({1, 0.001})).results[0], 8.85e-9);
+    EXPECT_EQ(plate_capacitor(0, v({1, 0})).by_zero_boxes, 1);
+    EXPECT_DOUBLE_EQ(inductance(0, v({100, 0.01, 2})).results[0], 0.5);
+    EXPECT_EQ(inductance(0, v({100, 0.01, 0})).by_zero_boxes, 1);
+}
+
+TEST(QuantumFormulas, LengthsInAngstromsAndMetres) {
+    using namespace quantum;
+    const Solved sun = spectral_radiancy(0, v({5800}));
+    EXPECT_NEAR(sun.results[black_body::peak_angstroms], 4996.551724137931, 1e-9);
+    EXPECT_NEAR(sun.results[black_body::peak_metres], 4.996551724137931e-7, 1e-19);
+    EXPECT_NEAR(sun.results[black_body::radiancy], 64164532.32, 1e-3);
+    EXPECT_EQ(spectral_radiancy(0, v({0})).by_zero_boxes, 1);
+    EXPECT_FALSE(spectral_radiancy(0, v({-5})).message.empty());
+
+    EXPECT_NEAR(de_broglie_wavelength(0, v({100})).results[wavelength::angstroms], 1.226482854991938, 1e-12);
+    EXPECT_EQ(de_broglie_wavelength(0, v({0})).by_zero_boxes, 1);
+    EXPECT_FALSE(de_broglie_wavelength(0, v({-100})).message.empty());
+
+    EXPECT_NEAR(compton_shift(0, v({90})).results[wavelength::angstroms], 0.024262202742093706, 1e-12);
+    EXPECT_EQ(compton_shift(0, v({0})).results[wavelength::metres], 0.0);
+
+    EXPECT_DOUBLE_EQ(uncertainty(0, v({1e-9})).results[0], 5.273e-26);
+    EXPECT_EQ(uncertainty(0, v({0})).by_zero_boxes, 1);
+}
+
+TEST(ControlFormulas, OvershootAndZetaBothWays) {
+    using namespace control;
+    using namespace control::overshoot;
+    // 2.7183 stands for e in the program's formula: 100·2.7183^(-π·0.5/√0.75)
+    EXPECT_NEAR(overshoot_or_zeta(0, v({0.5, 0})).results[percent], 16.30315580368158, 1e-9);
+    // ζ = -ln(OS/100) / √(π² + ln²(OS/100)), the closed form of the search
+    EXPECT_NEAR(overshoot_or_zeta(0, v({0, 16.303})).results[zeta], 0.5000044826552191, 1e-6);
+    EXPECT_NEAR(overshoot_or_zeta(0, v({0, 50})).results[zeta], 0.2154537619662468, 1e-6);
+    const Solved none = overshoot_or_zeta(0, v({0, 0}));
+    EXPECT_EQ(none.results[zeta], 0.0);
+    EXPECT_EQ(none.results[percent], 0.0);
+    for (double z : {1.0, 1.5, -0.5}) EXPECT_FALSE(overshoot_or_zeta(0, v({z, 0})).message.empty()) << z;
+    EXPECT_FALSE(overshoot_or_zeta(0, v({0, -5})).message.empty());
+}
+
+TEST(ControlFormulas, SettlingAndPeakTime) {
+    using namespace control;
+    using namespace control::response;
+    const Solved s = settling_and_peak_time(0, v({0.5, 2}));
+    EXPECT_DOUBLE_EQ(s.results[settling_time], 4.0);
+    EXPECT_NEAR(s.results[peak_time], 1.8137993642342178, 1e-9);
+    EXPECT_EQ(settling_and_peak_time(0, v({0, 2})).by_zero_boxes, 1);
+    EXPECT_EQ(settling_and_peak_time(0, v({0.5, 0})).by_zero_boxes, 1);
+    EXPECT_FALSE(settling_and_peak_time(0, v({1.0, 2})).message.empty());
+    EXPECT_FALSE(settling_and_peak_time(0, v({0.5, -2})).message.empty());
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #include "solver/prompt.h"
 
 #include "common/program_values.h"
-#include "platform/machine.h"
 #include "solver/result_line.h"
 #include "winkit/entry.h"
 #include "winkit/message.h"
@@ -16,8 +15,8 @@ void clear_prompt_field(int row, int field_col) { clear_region(row, field_col, r
 
 // Writes text where the entry field left the cursor: behind the last kept character.
 void put_text_at_cursor(int attr, std::string_view text) {
-    const platform::VideoBuffer& v = platform::machine().video;
-    put_text(v.cursor_row, v.cursor_col, attr, text);
+    const CursorPosition at = cursor_position();
+    put_text(at.row, at.col, attr, text);
 }
 
 // The steps every prompt shares; only an empty Enter differs, and on_empty

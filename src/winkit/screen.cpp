@@ -63,6 +63,8 @@ CellRead read_cell() {
 
 void set_cursor_visible(bool on) { video().cursor_visible = on; }
 
+CursorPosition cursor_position() { return {video().cursor_row, video().cursor_col}; }
+
 int text_width(std::string_view text) { return platform::text_width(text); }
 
 void put_text(int row, int col, int attr, std::string_view text) {

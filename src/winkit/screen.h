@@ -14,6 +14,10 @@ struct CellRead {
 };
 CellRead read_cell();  // the cell under the cursor
 void set_cursor_visible(bool on);
+struct CursorPosition {
+    int row, col;
+};
+CursorPosition cursor_position();
 
 // Text on one row; the cursor ends at (row, col + length + 1).
 void put_text(int row, int col, int attr, std::string_view text);

@@ -1,5 +1,6 @@
-// Files in the working directory. Writes go through a temporary file and a
-// rename, so a program killed while writing never leaves half a file.
+// Files by their full path, for the backends and the DOS file services.
+// Writes go through a temporary file and a rename, so a program killed while
+// writing never leaves half a file.
 #pragma once
 #include <filesystem>
 #include <optional>

@@ -1,12 +1,14 @@
 // The stand-in PC: screen, keyboard buffer, mouse driver, clock, heap, the
-// working directory, child programs and the printer. Two backends exist: the
-// terminal one (the real program) and the scripted one (tests).
+// working directory, the environment, child programs and the printer. Two
+// backends exist: the terminal one (the real program) and the scripted one
+// (tests), which records program starts and print jobs instead of making them.
 #pragma once
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/mouse_driver.h"
@@ -26,6 +28,18 @@ struct LocalTime {
 };
 
 using SteadyTime = std::chrono::steady_clock::time_point;
+
+// How a start of a child program went, in the three failures DOS told apart.
+enum class StartResult { ran, not_found, no_memory, failed };
+
+// A child program, already found, to start in the working directory and wait
+// for: argv[0] is name, the environment is inherited, and the terminal is the
+// child's while it runs.
+struct ProgramStart {
+    std::filesystem::path file;
+    std::string name;
+    std::string greeting;  // written on the handed-over terminal before the child starts
+};
 
 class Machine {
 public:
@@ -54,11 +68,17 @@ public:
 
     // Where the program's files live; DOS's current directory.
     virtual std::filesystem::path working_directory() const = 0;
-    std::filesystem::path file(const std::string& name) const { return working_directory() / name; }
+    std::filesystem::path file(std::string_view name) const { return working_directory() / name; }
 
-    // Around a child program: hand the terminal over and take it back.
-    virtual void release_terminal() {}
-    virtual void reclaim_terminal() {}
+    // A variable of the environment the program reads (PATH, SHELL).
+    virtual std::optional<std::string> environment(const std::string& name) const = 0;
+
+    // Starts the program and waits for it to end.
+    virtual StartResult start_program(const ProgramStart& start) = 0;
+
+    // Whether the printer can take a job; sends one as it is, false when refused.
+    virtual bool printer_ready() = 0;
+    virtual bool print(const std::string& bytes) = 0;
 
     // Called once when the program ends, after the exit screen is drawn.
     virtual void finish() {}

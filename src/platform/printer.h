@@ -1,14 +1,13 @@
-// The printer: the system's print spooler (lp on the PATH) stands in for the
-// PC's parallel port and printer device.
+// The printer, as DOS's printer device and the BIOS printer status gave it.
 #pragma once
 #include <string>
 
-namespace platform {
+namespace platform::dos {
 
-// Whether a printer can take a job (the spooler exists).
+// Whether a printer can take a job.
 bool printer_ready();
 
-// Sends the bytes as they are; false when the spooler refused the job.
-bool print_bytes(const std::string& bytes);
+// Sends the bytes as they are; false when the printer refused the job.
+bool print(const std::string& bytes);
 
-}  // namespace platform
+}  // namespace platform::dos

@@ -5,23 +5,18 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/machine.h"
 
-enum class StartResult { ran, not_found, no_memory, failed };
+namespace platform::dos {
 
 // Starts file with argv[0] = program_name and the inherited environment,
-// waits for it to end (its exit code is not looked at). The terminal is
-// handed to the child for the time it runs.
+// waits for it to end (its exit code is not looked at).
 StartResult run_program(const std::string& file, const std::string& program_name);
 
 // The user's command interpreter, standing in for command.com: $SHELL, else
-// /bin/sh, as an interactive shell that is not a login shell.
-StartResult run_command_interpreter();
-// The same, with a greeting written on the handed-over terminal before the
-// shell starts: the program's own screen is not shown while the shell runs.
-StartResult run_command_interpreter(std::string_view greeting);
+// /bin/sh, as an interactive shell that is not a login shell. The greeting
+// is written on the handed-over terminal before the shell starts, since the
+// program's own screen is not shown while the shell runs.
+StartResult run_command_interpreter(std::string_view greeting = {});
 
-// What a failed start reports, from the system's error number.
-StartResult start_result_for_error(int error_number);
-
-}  // namespace platform
+}  // namespace platform::dos

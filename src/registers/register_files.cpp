@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "common/number_format.h"
-#include "platform/files.h"
-#include "platform/machine.h"
+#include "platform/dos_files.h"
 #include "platform/printer.h"
 #include "registers/scan_number.h"
 #include "winkit/areas.h"
@@ -19,8 +17,6 @@ namespace {
 constexpr const char* kRegisterFile = "solvari.reg";
 constexpr const char* kExchangeFile = "svpasreg.dat";
 
-std::filesystem::path file_path(const char* name) { return platform::machine().file(name); }
-
 // One "%e  " field. A value that is not a finite number is written as the C
 // library writes it ("inf", "nan"): the file keeps nine fields, and reading
 // refuses the word instead of turning it into a number.
@@ -29,11 +25,6 @@ std::string field(double value) {
     char text[16];
     std::snprintf(text, sizeof text, "%e  ", value);
     return text;
-}
-
-bool file_exists(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
 }
 
 // The words field() writes for values that are no number. Passing over them
@@ -59,7 +50,7 @@ struct ReadOutcome {
 };
 
 ReadOutcome read_into_registers(const char* name) {
-    const std::optional<std::string> text = platform::read_file(file_path(name));
+    const std::optional<std::string> text = platform::dos::read_file(name);
     if (!text) return {};
     return {true, read_register_numbers(*text, registers())};
 }
@@ -104,7 +95,7 @@ std::string printed_register_list(const RegisterBank& bank) {
 }
 
 void write_register_file() {
-    if (platform::write_file_atomically(file_path(kRegisterFile), register_file_text(registers())))
+    if (platform::dos::write_file(kRegisterFile, register_file_text(registers())))
         show_notice("Registers saved to 'solvari.reg'.", colours().menu_box, false);
     else
         show_notice("Error opening Solvari.reg.", colours().alert, false);
@@ -115,7 +106,7 @@ void read_register_file() {
     const ReadOutcome read = read_into_registers(kRegisterFile);
     if (!read.opened) {
         // A file that is there but cannot be read is not the same as no file.
-        if (file_exists(file_path(kRegisterFile)))
+        if (platform::dos::file_exists(kRegisterFile))
             show_notice("Solvari.reg cannot be read - registers unchanged.", colours().error_message, false);
         else
             show_notice("No registers currently saved.", colours().error_message, false);
@@ -137,15 +128,15 @@ void read_register_file() {
 }
 
 void print_registers() {
-    if (!platform::printer_ready()) return printer_not_ready();
+    if (!platform::dos::printer_ready()) return printer_not_ready();
     show_notice_and_wait("Set printer to top of form - and press any key.", colours().menu_text);
     clear_messages_line();
     put_text(23, 14, colours().menu_box, "Printing in Progress...Please Wait");
-    if (!platform::print_bytes(printed_register_list(registers()))) printer_not_ready();
+    if (!platform::dos::print(printed_register_list(registers()))) printer_not_ready();
 }
 
 void write_exchange_file() {
-    if (!platform::write_file_atomically(file_path(kExchangeFile), register_file_text(registers())))
+    if (!platform::dos::write_file(kExchangeFile, register_file_text(registers())))
         show_notice("Error opening SVPASREG.DAT ?", colours().alert, false);
     clear_work_area();
 }

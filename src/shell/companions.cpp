@@ -1,8 +1,7 @@
 #include "shell/companions.h"
 
 #include "common/program_values.h"
-#include "platform/files.h"
-#include "platform/machine.h"
+#include "platform/dos_files.h"
 #include "platform/programs.h"
 #include "registers/register_files.h"
 #include "winkit/frames.h"
@@ -31,7 +30,7 @@ constexpr const char* kExchangeFile = "svpasreg.dat";
 // Whether the exchange file now holds the registers. When it could not be
 // written, an older file left in its place must not be read back over them.
 bool exchange_file_holds_registers() {
-    const auto bytes = platform::read_file(platform::machine().file(kExchangeFile));
+    const auto bytes = platform::dos::read_file(kExchangeFile);
     return bytes && *bytes == register_file_text(registers());
 }
 
@@ -50,7 +49,7 @@ void run_companion(const Companion& companion, bool exchange_registers) {
         write_exchange_file();
         exchanged = exchange_file_holds_registers();
     }
-    switch (platform::run_program(companion.file, companion.program_name)) {
+    switch (platform::dos::run_program(companion.file, companion.program_name)) {
         case platform::StartResult::ran:
             break;
         case platform::StartResult::not_found:
@@ -80,7 +79,7 @@ void shell_to_dos() {
     put_text(1, 0, colours().menu_box, kSameDirectory);
     // The terminal shows the shell, not our screen, so it gets the two lines too.
     const std::string greeting = std::string(kTypeExit) + "\n" + std::string(kSameDirectory) + "\n";
-    if (platform::run_command_interpreter(greeting) != platform::StartResult::ran)
+    if (platform::dos::run_command_interpreter(greeting) != platform::StartResult::ran)
         message_box(10, 20, colours().menu_text, colours().error_message, "Not enough Memory");
     clear_screen();
     draw_main_frame(kMainTitle);

@@ -8,7 +8,7 @@
 
 #include "common/program_values.h"
 #include "convert/conversion_utility.h"
-#include "platform/machine.h"
+#include "platform/dos_files.h"
 #include "calculator/calculator.h"
 #include "shell/companions.h"
 #include "shell/program_screens.h"
@@ -71,21 +71,15 @@ constexpr auto kMainMenuTexts = item_texts<kMainMenu, &MainItem::text>();
 
 constexpr int kCtrlB = 2;
 
-bool is_font_file(const std::filesystem::directory_entry& entry) {
-    std::error_code ec;
-    if (!entry.is_regular_file(ec)) return false;
-    std::string ext = entry.path().extension().string();
+bool is_font_file(const std::string& name) {
+    std::string ext = std::filesystem::path(name).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
     return ext == ".FON";
 }
 
 bool font_files_present() {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(platform::machine().working_directory(), ec);
-    if (ec) return false;
-    for (const auto& entry : it)
-        if (is_font_file(entry)) return true;
-    return false;
+    const std::vector<std::string> names = platform::dos::file_names();
+    return std::any_of(names.begin(), names.end(), is_font_file);
 }
 
 // Without font files the title screen cannot be drawn: say so and stay in text.
@@ -104,7 +98,7 @@ void start_up() {
     program().monitor_flag = read_config();
     check_fonts();
     program().last_main_choice = 1;
-    program().current_directory = platform::machine().working_directory().string();
+    program().current_directory = platform::dos::current_directory();
 }
 
 int run_main_menu() {
@@ -127,7 +121,7 @@ bool quit_confirmed() {
 
 int exit_screen() {
     clear_screen();
-    if (mouse_present()) platform::machine().mouse.reset();
+    if (mouse_present()) reset_mouse();
     put_text(0, 0, 15, "Exit from ≡ SOLVARIUM (tm) ≡");
     set_cursor(7, 0);
     return 0;

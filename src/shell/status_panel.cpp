@@ -5,9 +5,9 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
-#include "platform/machine.h"
 #include "solver/result_line.h"
 #include "winkit/input.h"
+#include "winkit/saved_cells.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string format_date(const platform::LocalTime& t) {
 
 std::string format_free_memory() {
     // The figure is the 16-bit count the DOS heap call gave.
-    const auto free = static_cast<unsigned>(std::min<std::size_t>(platform::machine().heap.free_bytes(), 65535));
+    const auto free = static_cast<unsigned>(std::min<std::size_t>(free_heap_bytes(), 65535));
     return c_format("%u bytes", free);
 }
 
@@ -42,7 +42,7 @@ std::string directory_shown() {
 }  // namespace
 
 void draw_status_panel() {
-    const platform::LocalTime now = platform::machine().local_time();
+    const platform::LocalTime now = local_time();
     status_box(3, 2, 11, 6, "DATE", 4, format_date(now));
     status_box(3, 66, 10, 70, "TIME", 68, format_clock(now.hour, now.minute));
     program().clock_minute = now.minute;

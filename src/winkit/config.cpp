@@ -1,12 +1,11 @@
 #include "winkit/config.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "common/number_format.h"
-#include "platform/files.h"
+#include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "winkit/entry.h"
 #include "winkit/screen.h"
@@ -17,8 +16,6 @@ constexpr const char* kConfigName = "zelpro.cfg";
 constexpr std::size_t kValueCount = 7;
 
 using ConfigValues = std::array<int, kValueCount>;
-
-std::filesystem::path config_path() { return platform::machine().file(kConfigName); }
 
 // Reads whitespace-separated decimal integers the way "%d" read them into
 // the PC's 16-bit ints: any number of digits, kept modulo 2^16, so every
@@ -81,11 +78,11 @@ std::string config_line(int monitor_flag, const ColourScheme& s) {
 }
 
 bool write_config(int monitor_flag) {
-    return platform::write_file_atomically(config_path(), config_line(monitor_flag, colours()));
+    return platform::dos::write_file(kConfigName, config_line(monitor_flag, colours()));
 }
 
 int read_config() {
-    const std::optional<std::string> text = platform::read_file(config_path());
+    const std::optional<std::string> text = platform::dos::read_file(kConfigName);
     if (!text) {
         // No file yet: it is created with the display's defaults, and a place
         // where it cannot be created is not one the program can run in.
@@ -101,10 +98,7 @@ int read_config() {
         return v[0];
     }
     if (count < kValueCount) {
-        // A file already gone counts as deleted; only a refused deletion is an error.
-        std::error_code ec;
-        std::filesystem::remove(config_path(), ec);
-        if (ec)
+        if (!platform::dos::delete_file(kConfigName))
             config_failure("Error when trying to delete old Zelpro.cfg", 1);
     }
     // A file that cannot be written anew leaves the program on its defaults

@@ -16,6 +16,8 @@ void detect_mouse() {
 
 bool mouse_present() { return program().mouse_present; }
 
+void reset_mouse() { pc().mouse.reset(); }
+
 bool kbhit() { return pc().key_waiting(); }
 
 int getch() { return pc().read_key(); }
@@ -52,8 +54,10 @@ std::string format_clock(int hour, int minute) {
     return c_format("%d:%.2d %s", h, minute, half);
 }
 
+platform::LocalTime local_time() { return pc().local_time(); }
+
 void update_clock() {
-    const platform::LocalTime now = pc().local_time();
+    const platform::LocalTime now = local_time();
     if (now.minute == program().clock_minute) return;
     clear_region(4, 68, 4, 76);
     program().clock_minute = now.minute;

@@ -1,7 +1,10 @@
 // Keyboard, mouse and the clock tick. Every wait of the program goes through
 // the machine's one wait, so nothing spins while idle.
 #pragma once
+#include <cstddef>
 #include <string>
+
+#include "platform/machine.h"
 
 // Key codes the kit acts on (extended keys arrive as 0 and then the second code).
 namespace key {
@@ -19,6 +22,8 @@ constexpr int right = 77;
 // Looks for a mouse driver; sets the program's mouse flag.
 void detect_mouse();
 bool mouse_present();
+// Resets the driver, which also takes its pointer off the screen.
+void reset_mouse();
 
 // The C library's console input: is a key waiting; read one key code.
 bool kbhit();
@@ -42,6 +47,9 @@ void wait_for_input(bool clock_on);
 
 // Redraws the status panel's time when the minute changed.
 void update_clock();
+
+// DOS's date and time of day.
+platform::LocalTime local_time();
 
 // "%d:%.2d AM" / "%d:%.2d PM" on the 12-hour clock.
 std::string format_clock(int hour, int minute);

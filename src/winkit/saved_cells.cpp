@@ -28,6 +28,8 @@ void SavedCells::restore() const {
         }
 }
 
+std::size_t free_heap_bytes() { return platform::machine().heap.free_bytes(); }
+
 void no_memory_exit() {
     clear_screen();
     put_text(0, 0, 7, "No mem avail.");

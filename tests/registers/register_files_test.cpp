@@ -9,7 +9,7 @@
 
 #include "notice_fixture.h"
 #include "registers/register_files.h"
-#include "shell/stand_in_programs.h"
+#include "support/stand_in_programs.h"
 #include "winkit/screen.h"
 
 namespace {

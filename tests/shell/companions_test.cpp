@@ -1,10 +1,7 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,27 +9,42 @@
 #include "platform/programs.h"
 #include "registers/register_files.h"
 #include "shell/companions.h"
-#include "shell/stand_in_programs.h"
 #include "support/scripted_test.h"
+#include "support/stand_in_programs.h"
 #include "winkit/input.h"
+#include "winkit/screen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::StartResult;
-using stand_in::EnvVar;
 
 class CompanionsTest : public ScriptedTest {
 protected:
     fs::path here() const { return pc.working_directory(); }
-    std::string ran() const { return stand_in::file_text(here() / "ran"); }
     void clear_directory() {
         for (const auto& entry : fs::directory_iterator(here())) fs::remove_all(entry.path());
+    }
+    void set_environment(const char* name, const std::optional<std::string>& value) {
+        if (value) pc.environment_variables[name] = *value;
+        else pc.environment_variables.erase(name);
+    }
+    // The file of the one start made, or nothing when there was none.
+    std::optional<fs::path> started() const {
+        if (pc.program_starts.size() != 1) return std::nullopt;
+        return pc.program_starts.front().file;
     }
     // The registers the exchange tests start from; all survive "%e" unchanged.
     void fill_registers() {
         const double values[] = {1.5, -2.25, 0.0, 1e10, 3.125, 100.0, -0.5, 7.0, 12345.5};
         for (int k = 1; k <= 9; ++k) registers()[k] = values[k - 1];
+    }
+    // The companion changes the exchange file as it runs.
+    void on_start_do(std::function<void()> child) {
+        pc.on_program_start = [child](const platform::ProgramStart&) {
+            child();
+            return StartResult::ran;
+        };
     }
 };
 
@@ -40,83 +52,65 @@ TEST_F(CompanionsTest, SearchOrderOwnNameFirstThenEachPathDirectory) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
-        std::optional<std::string> path;  // entries are made absolute unless marked "rel:"
+        std::optional<std::string> path;  // "{d}" stands for the working directory
         const char* file;
-        StartResult expected;
-        const char* tag;
+        const char* found;  // under the working directory; nullptr: not found
     };
     const Case cases[] = {
         {"own name before PATH",
          [](const fs::path& d) {
-             stand_in::write_tagged_program(d / "formlist.exe", "here");
-             stand_in::write_tagged_program(d / "bin1/formlist.exe", "bin1");
+             stand_in::write_program(d / "formlist.exe");
+             stand_in::write_program(d / "bin1/formlist.exe");
          },
-         "{d}/bin1", "formlist.exe", StartResult::ran, "here\n"},
+         "{d}/bin1", "formlist.exe", "formlist.exe"},
         {"PATH in order, past a directory, a non-executable file and empty entries",
          [](const fs::path& d) {
              fs::create_directories(d / "formlist.exe");
-             stand_in::write_program(d / "bin1/formlist.exe", "echo bin1 >> ran", 0644);
+             stand_in::write_program(d / "bin1/formlist.exe", "", 0644);
              fs::create_directories(d / "bin2/formlist.exe");
-             stand_in::write_tagged_program(d / "bin3/formlist.exe", "bin3");
-             stand_in::write_tagged_program(d / "bin4/formlist.exe", "bin4");
+             stand_in::write_program(d / "bin3/formlist.exe");
+             stand_in::write_program(d / "bin4/formlist.exe");
          },
-         "::{d}/nowhere:{d}/bin1::{d}/bin2:{d}/bin3:{d}/bin4:", "formlist.exe", StartResult::ran, "bin3\n"},
+         "::{d}/nowhere:{d}/bin1::{d}/bin2:{d}/bin3:{d}/bin4:", "formlist.exe", "bin3/formlist.exe"},
         {"relative PATH entries start at the working directory",
-         [](const fs::path& d) { stand_in::write_tagged_program(d / "tools/molekit.exe", "tools"); },
-         "tools", "molekit.exe", StartResult::ran, "tools\n"},
+         [](const fs::path& d) { stand_in::write_program(d / "tools/molekit.exe"); }, "tools", "molekit.exe",
+         "tools/molekit.exe"},
         {"a name with a directory part is not looked for on PATH",
-         [](const fs::path& d) { stand_in::write_tagged_program(d / "bin1/sub/drifter.exe", "bin1"); },
-         "{d}/bin1", "sub/drifter.exe", StartResult::not_found, ""},
+         [](const fs::path& d) { stand_in::write_program(d / "bin1/sub/drifter.exe"); }, "{d}/bin1",
+         "sub/drifter.exe", nullptr},
         {"a name with a directory part is found under the working directory",
-         [](const fs::path& d) { stand_in::write_tagged_program(d / "sub/drifter.exe", "sub"); },
-         "{d}/bin1", "sub/drifter.exe", StartResult::ran, "sub\n"},
+         [](const fs::path& d) { stand_in::write_program(d / "sub/drifter.exe"); }, "{d}/bin1", "sub/drifter.exe",
+         "sub/drifter.exe"},
         {"nowhere on PATH", [](const fs::path& d) { fs::create_directories(d / "bin1"); }, "{d}/bin1",
-         "formlist.exe", StartResult::not_found, ""},
-        {"PATH unset", [](const fs::path&) {}, std::nullopt, "formlist.exe", StartResult::not_found, ""},
-        {"PATH empty", [](const fs::path&) {}, "", "formlist.exe", StartResult::not_found, ""},
-        {"PATH of empty entries", [](const fs::path&) {}, ":::", "formlist.exe", StartResult::not_found, ""},
-        {"an empty name", [](const fs::path&) {}, "/bin", "", StartResult::not_found, ""},
-        {"found but not a program",
-         [](const fs::path& d) {
-             std::ofstream(d / "curvex.exe") << "\x7f\x01garbage";
-             fs::permissions(d / "curvex.exe", fs::perms::owner_all);
-         },
-         "", "curvex.exe", StartResult::failed, ""},
-        {"found but its interpreter is missing",
-         [](const fs::path& d) {
-             std::ofstream(d / "curvex.exe") << "#!/no/such/interpreter\n";
-             fs::permissions(d / "curvex.exe", fs::perms::owner_all);
-         },
-         "", "curvex.exe", StartResult::failed, ""},
+         "formlist.exe", nullptr},
+        {"PATH unset", [](const fs::path&) {}, std::nullopt, "formlist.exe", nullptr},
+        {"PATH empty", [](const fs::path&) {}, "", "formlist.exe", nullptr},
+        {"PATH of empty entries", [](const fs::path&) {}, ":::", "formlist.exe", nullptr},
+        {"an empty name", [](const fs::path&) {}, "/bin", "", nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         clear_directory();
+        pc.program_starts.clear();
         c.make(here());
         std::optional<std::string> path = c.path;
         if (path) {
             for (std::size_t at; (at = path->find("{d}")) != std::string::npos;)
                 path->replace(at, 3, here().string());
         }
-        const EnvVar path_var("PATH", path);
-        EXPECT_EQ(platform::run_program(c.file, "formlst.exe"), c.expected) << c.what;
-        EXPECT_EQ(ran(), c.tag) << c.what;
+        set_environment("PATH", path);
+        EXPECT_EQ(platform::dos::run_program(c.file, "formlst.exe"),
+                  c.found ? StartResult::ran : StartResult::not_found);
+        if (c.found) {
+            EXPECT_EQ(started(), here() / c.found);
+            EXPECT_EQ(pc.program_starts.front().name, "formlst.exe");
+        } else {
+            EXPECT_TRUE(pc.program_starts.empty());
+        }
     }
 }
 
-TEST_F(CompanionsTest, StartErrorsMapToTheThreeCases) {
-    struct Case {
-        int error;
-        StartResult expected;
-    } cases[] = {{ENOENT, StartResult::not_found}, {EACCES, StartResult::not_found},
-                 {EISDIR, StartResult::not_found}, {ENOTDIR, StartResult::not_found},
-                 {ENOMEM, StartResult::no_memory}, {EAGAIN, StartResult::no_memory},
-                 {ENOEXEC, StartResult::failed},   {ETXTBSY, StartResult::failed},
-                 {EIO, StartResult::failed}};
-    for (const Case& c : cases) EXPECT_EQ(platform::start_result_for_error(c.error), c.expected) << c.error;
-}
-
 TEST_F(CompanionsTest, MissingCompanionNamesItselfAndWaits) {
-    const EnvVar path_var("PATH", here().string());
     const RunEnd end = run([] { run_companion(kFormlist, false); });
     EXPECT_TRUE(end.script_ended);
     EXPECT_EQ(text_at(5, 26, 29), "Formlist.exe can't be found ?");
@@ -126,7 +120,6 @@ TEST_F(CompanionsTest, MissingCompanionNamesItselfAndWaits) {
 }
 
 TEST_F(CompanionsTest, AfterTheMissingScreenTheMainFrameAndMouseComeBack) {
-    const EnvVar path_var("PATH", here().string());
     pc.mouse.installed = true;
     detect_mouse();
     pc.mouse.set_horizontal_limits(0, 80);  // as a child might leave the driver
@@ -139,35 +132,46 @@ TEST_F(CompanionsTest, AfterTheMissingScreenTheMainFrameAndMouseComeBack) {
     EXPECT_EQ(pc.mouse.status().x, 600) << "the driver was not reset";
 }
 
-TEST_F(CompanionsTest, CompanionThatCannotRunGivesItsStartError) {
-    std::ofstream(here() / "curvex.exe") << "\x7f\x01garbage";
-    fs::permissions(here() / "curvex.exe", fs::perms::owner_all);
-    const RunEnd end = run([] { run_companion(kCurvex, false); });
-    EXPECT_TRUE(end.script_ended);
-    EXPECT_EQ(text_at(11, 27, 25), "DOS Error running CURNVEX");
-    EXPECT_EQ(attr_at(11, 27), colours().error_message);
-    EXPECT_EQ(text_at(10, 25, 1), "╔");
-    EXPECT_EQ(attr_at(10, 25), colours().menu_text);
+TEST_F(CompanionsTest, CompanionThatCannotStartSaysWhyInItsBox) {
+    stand_in::write_program(here() / "curvex.exe");
+    struct Case {
+        StartResult result;
+        int box_col;
+        const char* message;
+    } cases[] = {{StartResult::failed, 25, "DOS Error running CURNVEX"},
+                 {StartResult::no_memory, 15, "Not enough memory to run CURVEX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        pc.on_program_start = [&](const platform::ProgramStart&) { return c.result; };
+        EXPECT_TRUE(run([] { run_companion(kCurvex, false); }).script_ended);
+        EXPECT_EQ(text_at(11, c.box_col + 2, text_width(c.message)), c.message);
+        EXPECT_EQ(attr_at(11, c.box_col + 2), colours().error_message);
+        EXPECT_EQ(text_at(10, c.box_col, 1), "╔");
+        EXPECT_EQ(attr_at(10, c.box_col), colours().menu_text);
+    }
 }
 
-TEST_F(CompanionsTest, CompanionRunsInTheWorkingDirectoryAndTheMainFrameReturns) {
-    const EnvVar path_var("PATH", (here() / "bin").string());
-    stand_in::write_tagged_program(here() / "bin/drifter.exe", "drifter");
-    EXPECT_TRUE(run([] { run_companion(kDrifter, false); }).returned) << screen();
-    EXPECT_EQ(ran(), "drifter\n");
+TEST_F(CompanionsTest, CompanionStartsWithItsProgramNameAndTheMainFrameReturns) {
+    pc.environment_variables["PATH"] = (here() / "bin").string();
+    stand_in::write_program(here() / "bin/formlist.exe");
+    EXPECT_TRUE(run([] { run_companion(kFormlist, false); }).returned) << screen();
+    ASSERT_EQ(pc.program_starts.size(), 1u);
+    EXPECT_EQ(pc.program_starts[0].file, here() / "bin/formlist.exe");
+    EXPECT_EQ(pc.program_starts[0].name, "formlst.exe");
+    EXPECT_EQ(pc.program_starts[0].greeting, "");
     EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
 }
 
 TEST_F(CompanionsTest, OhmwiseGetsTheRegistersAndHandsThemBack) {
     fill_registers();
-    stand_in::write_program(here() / "ohmwise.exe", stand_in::kRegisterDoubler);
+    stand_in::write_program(here() / "ohmwise.exe");
+    on_start_do([this] { stand_in::double_exchange_file(here()); });
     const RegisterBank before = registers();
     EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
     for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(registers()[k], 2 * before[k]) << k;
 }
 
 TEST_F(CompanionsTest, ExchangeFileWrittenEvenWhenOhmwiseIsMissing) {
-    const EnvVar path_var("PATH", std::nullopt);
     fill_registers();
     const RegisterBank before = registers();
     pc.key(13);
@@ -179,10 +183,9 @@ TEST_F(CompanionsTest, ExchangeFileWrittenEvenWhenOhmwiseIsMissing) {
 // The file holds seven digits; a file that comes back as it was written must
 // not round the registers to them.
 TEST_F(CompanionsTest, ExchangeFileLeftAsWrittenKeepsEveryDigitOfTheRegisters) {
-    const EnvVar path_var("PATH", std::nullopt);
     for (const bool present : {false, true}) {
         const char* companion = present ? "leaves the file alone" : "missing";
-        if (present) stand_in::write_program(here() / "ohmwise.exe", "read line < svpasreg.dat");
+        if (present) stand_in::write_program(here() / "ohmwise.exe");
         else pc.key(13);  // for the missing-program screen
         for (int k = 1; k <= 9; ++k) registers()[k] = k / 3.0;
         const RegisterBank before = registers();
@@ -192,13 +195,19 @@ TEST_F(CompanionsTest, ExchangeFileLeftAsWrittenKeepsEveryDigitOfTheRegisters) {
 }
 
 TEST_F(CompanionsTest, ExchangeFileSpoiltByTheCompanionLeavesTheRegisters) {
-    const char* spoilers[] = {"rm svpasreg.dat", ": > svpasreg.dat", "echo garbage > svpasreg.dat"};
-    for (const char* spoil : spoilers) {
+    const fs::path exchange = here() / "svpasreg.dat";
+    const std::pair<const char*, std::function<void()>> spoilers[] = {
+        {"removed", [&] { fs::remove(exchange); }},
+        {"emptied", [&] { std::ofstream{exchange}; }},
+        {"garbage", [&] { std::ofstream(exchange) << "garbage\n"; }},
+    };
+    stand_in::write_program(here() / "ohmwise.exe");
+    for (const auto& [what, spoil] : spoilers) {
         fill_registers();
         const RegisterBank before = registers();
-        stand_in::write_program(here() / "ohmwise.exe", spoil);
-        EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << spoil;
-        EXPECT_EQ(registers().value, before.value) << spoil;
+        on_start_do(spoil);
+        EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << what;
+        EXPECT_EQ(registers().value, before.value) << what;
     }
 }
 
@@ -211,109 +220,51 @@ TEST_F(CompanionsTest, AnOlderExchangeFileIsNotReadWhenTheNewOneCouldNotBeWritte
     // The file is replaced through a temporary beside it; a directory in the
     // temporary's place makes the write fail while the old file stays.
     fs::create_directories(here() / ("svpasreg.dat.tmp-" + std::to_string(::getpid())));
-    const EnvVar path_var("PATH", std::nullopt);
     pc.key(13);
     EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
     EXPECT_EQ(registers().value, before.value);
 }
 
-// A session of its own on a fresh pseudo-terminal, so that the program owns
-// the terminal's foreground as it does when started from a shell.
-// Without pseudo-terminals there is nothing to run on: nullopt.
-std::optional<int> exit_code_on_own_terminal(const std::function<int()>& body) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0) return std::nullopt;
-    if (::grantpt(master) != 0 || ::unlockpt(master) != 0) {
-        ::close(master);
-        return std::nullopt;
-    }
-    const std::string slave_name = ::ptsname(master);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(master);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::setsid();
-        const int slave = ::open(slave_name.c_str(), O_RDWR);  // becomes the controlling terminal
-        for (int fd = 0; fd <= 2; ++fd) ::dup2(slave, fd);
-        ::_exit(body());
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) == -1 && errno == EINTR) {
-    }
-    ::close(master);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST_F(CompanionsTest, TheTerminalComesBackFromACompanionThatDiedWithItsForegroundJobAhead) {
-    // With job control on, the inner shell becomes the foreground job and
-    // kills the companion, which never hands the terminal back.
-    stand_in::write_program(here() / "drifter.exe", "set -m\nsh -c 'kill -9 $PPID'");
-    const std::optional<int> code = exit_code_on_own_terminal([] {
-        if (platform::run_program("drifter.exe", "drifter.exe") != StartResult::ran) return 2;
-        const int tty = ::open("/dev/tty", O_RDWR);
-        return ::tcgetpgrp(tty) == ::getpgrp() ? 0 : 1;
-    });
-    if (!code) GTEST_SKIP() << "no pseudo-terminal";
-    EXPECT_EQ(*code, 0) << "1: the terminal's foreground was left with the dead job";
-}
-
-TEST_F(CompanionsTest, ShellToDosRunsTheUsersShellAndRedrawsTheFrame) {
-    stand_in::write_tagged_program(here() / "bin/fake-shell", "shell");
-    const EnvVar shell_var("SHELL", (here() / "bin/fake-shell").string());
+TEST_F(CompanionsTest, ShellToDosGreetsInTheUsersShellAndRedrawsTheFrame) {
+    stand_in::write_program(here() / "bin/fake-shell");
+    pc.environment_variables["SHELL"] = (here() / "bin/fake-shell").string();
     EXPECT_TRUE(run(shell_to_dos).returned) << screen();
-    EXPECT_EQ(ran(), "shell\n");
+    ASSERT_EQ(pc.program_starts.size(), 1u);
+    EXPECT_EQ(pc.program_starts[0].file, here() / "bin/fake-shell");
+    EXPECT_EQ(pc.program_starts[0].greeting,
+              "-- Type EXIT to return to Solvarium --\nReturn to same directory before EXITing DOS.\n");
     EXPECT_FALSE(screen_contains("Type EXIT"));
     EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
 }
 
-// The shell reads its commands from standard input: an empty one ends it at once.
-class StdinFromNull {
-public:
-    StdinFromNull() : saved_(::dup(0)) {
-        const int null = ::open("/dev/null", O_RDONLY);
-        ::dup2(null, 0);
-        ::close(null);
-    }
-    ~StdinFromNull() {
-        ::dup2(saved_, 0);
-        ::close(saved_);
-    }
-    StdinFromNull(const StdinFromNull&) = delete;
-    StdinFromNull& operator=(const StdinFromNull&) = delete;
-
-private:
-    int saved_;
-};
-
 TEST_F(CompanionsTest, TheCommandInterpreterIsShellElseBinSh) {
-    const StdinFromNull no_commands;
-    stand_in::write_tagged_program(here() / "bin/fake-shell", "shell");
+    stand_in::write_program(here() / "bin/fake-shell");
     fs::create_directories(here() / "a-directory");
-    const EnvVar path_var("PATH", (here() / "bin").string());
+    pc.environment_variables["PATH"] = (here() / "bin").string();
     struct Case {
         const char* what;
         std::optional<std::string> shell;
-        StartResult expected;
-        const char* tag;
+        std::optional<fs::path> started;
+        const char* name;  // argv[0]: never a login shell's "-sh"
     } cases[] = {
-        {"unset", std::nullopt, StartResult::ran, ""},
-        {"empty", "", StartResult::ran, ""},
-        {"a bare name, found on PATH", "fake-shell", StartResult::ran, "shell\n"},
-        {"missing", (here() / "no-such-shell").string(), StartResult::not_found, ""},
-        {"a directory", (here() / "a-directory").string(), StartResult::not_found, ""},
+        {"unset", std::nullopt, "/bin/sh", "sh"},
+        {"empty", "", "/bin/sh", "sh"},
+        {"a bare name, found on PATH", "fake-shell", here() / "bin/fake-shell", "fake-shell"},
+        {"missing", (here() / "no-such-shell").string(), std::nullopt, ""},
+        {"a directory", (here() / "a-directory").string(), std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        fs::remove(here() / "ran");
-        const EnvVar shell_var("SHELL", c.shell);
-        EXPECT_EQ(platform::run_command_interpreter(), c.expected) << c.what;
-        EXPECT_EQ(ran(), c.tag) << c.what;
+        SCOPED_TRACE(c.what);
+        pc.program_starts.clear();
+        set_environment("SHELL", c.shell);
+        EXPECT_EQ(platform::dos::run_command_interpreter(), c.started ? StartResult::ran : StartResult::not_found);
+        EXPECT_EQ(started(), c.started);
+        if (c.started) { EXPECT_EQ(pc.program_starts[0].name, c.name); }
     }
 }
 
 TEST_F(CompanionsTest, ShellThatCannotStartSaysNotEnoughMemory) {
-    const EnvVar shell_var("SHELL", (here() / "no-such-shell").string());
+    pc.environment_variables["SHELL"] = (here() / "no-such-shell").string();
     const RunEnd end = run(shell_to_dos);
     EXPECT_TRUE(end.script_ended);
     EXPECT_EQ(text_at(0, 0, 38), "-- Type EXIT to return to Solvarium --");

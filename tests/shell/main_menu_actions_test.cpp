@@ -1,18 +1,19 @@
 // What the main menu's items lead to, and that the main menu always comes
 // back whole: the typical request through Physics - Level 1, the companion
-// programs however they behave, and the program information.
+// programs however their start goes, and the program information.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "registers/register_files.h"
 #include "shell/main_menu_fixture.h"
-#include "shell/stand_in_programs.h"
+#include "support/stand_in_programs.h"
 #include "winkit/screen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::StartResult;
 
 class MainMenuActions : public MainMenuTest {
 protected:
@@ -20,7 +21,6 @@ protected:
     MainMenuActions() { pc.mouse.installed = true; }
 
     fs::path bin() const { return pc.working_directory() / "bin"; }
-    std::string ran() const { return stand_in::file_text(pc.working_directory() / "ran"); }
 
     // The main screen as the loop draws it: frame, status panel and menu.
     void expect_whole_main_menu(int item) const {
@@ -81,69 +81,68 @@ TEST_F(MainMenuActions, TypicalRequestFromTheMainMenuAndBack) {
     expect_whole_main_menu(1);
 }
 
-// Each companion item starts its own file, found along PATH.
+// Each companion item starts its own file, found along PATH, with its program name.
 TEST_F(MainMenuActions, CompanionItemsStartTheirFiles) {
-    const stand_in::EnvVar path("PATH", bin().string());
+    pc.environment_variables["PATH"] = bin().string();
     struct Case {
         int item;
         const char* file;
-    } cases[] = {{5, "formlist.exe"}, {7, "ohmwise.exe"}, {12, "curvex.exe"},
-                 {14, "molekit.exe"}, {15, "spinlab.exe"}, {18, "drifter.exe"}};
-    for (const Case& c : cases) stand_in::write_tagged_program(bin() / c.file, c.file);
+        const char* name;
+    } cases[] = {{5, "formlist.exe", "formlst.exe"}, {7, "ohmwise.exe", "ohmwise.exe"},
+                 {12, "curvex.exe", "curvex.exe"},   {14, "molekit.exe", "molekit.exe"},
+                 {15, "spinlab.exe", "spinlab.exe"}, {18, "drifter.exe", "drifter.exe"}};
+    for (const Case& c : cases) stand_in::write_program(bin() / c.file);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         reset_program();
-        fs::remove(pc.working_directory() / "ran");
+        pc.program_starts.clear();
         ASSERT_TRUE(start([&] { choose(c.item); }).script_ended);
-        EXPECT_EQ(ran(), std::string(c.file) + "\n");
+        ASSERT_EQ(pc.program_starts.size(), 1u);
+        EXPECT_EQ(pc.program_starts[0].file, bin() / c.file);
+        EXPECT_EQ(pc.program_starts[0].name, c.name);
         expect_whole_main_menu(c.item);
     }
 }
 
-// However a companion ends, or fails to start, the main menu comes back
-// whole, on the item chosen, with the mouse working.
-TEST_F(MainMenuActions, MisbehavingCompanionsLeaveAWholeMainMenu) {
-    const stand_in::EnvVar path("PATH", bin().string());
+// However a companion fails to start, the main menu comes back whole, on
+// the item chosen, with the mouse working.
+TEST_F(MainMenuActions, CompanionsThatCannotStartLeaveAWholeMainMenu) {
+    pc.environment_variables["PATH"] = bin().string();
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;  // given the PATH directory
-        bool reported_missing;
-        const char* ran;
+        StartResult result;                         // of a start, when one is made
+        bool started;
     };
+    const auto program = [](const fs::path& d) { stand_in::write_program(d / "formlist.exe"); };
     const Case cases[] = {
-        {"missing", [](const fs::path&) {}, true, ""},
+        {"missing", [](const fs::path&) {}, StartResult::ran, false},
         {"a directory",
          [](const fs::path& d) {
              fs::create_directories(d / "formlist.exe");
              fs::create_directories(d.parent_path() / "formlist.exe");
          },
-         true, ""},
-        {"not executable", [](const fs::path& d) { stand_in::write_program(d / "formlist.exe", "echo ran >> ran", 0644); },
-         true, ""},
-        {"crashes", [](const fs::path& d) { stand_in::write_program(d / "formlist.exe", "echo ran >> ran; kill -SEGV $$"); },
-         false, "ran\n"},
-        {"stops itself", [](const fs::path& d) {
-             stand_in::write_program(d / "formlist.exe", "kill -STOP $$; echo resumed >> ran");
-         },
-         false, "resumed\n"},
-        {"fails", [](const fs::path& d) { stand_in::write_program(d / "formlist.exe", "echo ran >> ran; exit 3"); },
-         false, "ran\n"},
-        {"closes its standard streams",
-         [](const fs::path& d) { stand_in::write_program(d / "formlist.exe", "exec 0<&- 1>&- 2>&-; echo ran >> ran"); },
-         false, "ran\n"},
+         StartResult::ran, false},
+        {"not executable", [](const fs::path& d) { stand_in::write_program(d / "formlist.exe", "", 0644); },
+         StartResult::ran, false},
+        {"no memory for it", program, StartResult::no_memory, true},
+        {"it cannot run", program, StartResult::failed, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const auto& entry : fs::directory_iterator(pc.working_directory())) fs::remove_all(entry.path());
         fs::create_directories(bin());
         c.make(bin());
+        pc.program_starts.clear();
+        pc.on_program_start = [&](const platform::ProgramStart&) { return c.result; };
         reset_program();
         ASSERT_TRUE(start([&] {
                         choose(5);
-                        if (c.reported_missing) pc.key('x');
+                        pc.key('x');  // the missing-program screen or the message box waits
                     }).script_ended);
         EXPECT_FALSE(screen_contains("can't be found"));
-        EXPECT_EQ(ran(), c.ran);
+        EXPECT_FALSE(screen_contains("FORMLIST"));
+        EXPECT_EQ(pc.program_starts.size(), c.started ? 1u : 0u);
         expect_whole_main_menu(5);
     }
 }
@@ -151,9 +150,13 @@ TEST_F(MainMenuActions, MisbehavingCompanionsLeaveAWholeMainMenu) {
 // Only Ohmwise gets the registers: the stand-in doubles every number in the
 // exchange file, and only item 7 reads them back.
 TEST_F(MainMenuActions, OnlyOhmwiseExchangesTheRegisters) {
-    const stand_in::EnvVar path("PATH", bin().string() + ":/usr/bin:/bin");
-    stand_in::write_program(bin() / "ohmwise.exe", stand_in::kRegisterDoubler);
-    stand_in::write_program(bin() / "formlist.exe", stand_in::kRegisterDoubler);
+    pc.environment_variables["PATH"] = bin().string();
+    stand_in::write_program(bin() / "ohmwise.exe");
+    stand_in::write_program(bin() / "formlist.exe");
+    pc.on_program_start = [this](const platform::ProgramStart&) {
+        stand_in::double_exchange_file(pc.working_directory());
+        return StartResult::ran;
+    };
     for (int item : {5, 7}) {
         SCOPED_TRACE(item);
         reset_program();

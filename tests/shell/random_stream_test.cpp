@@ -1,24 +1,16 @@
 // Random keys and clicks into the whole program: whatever arrives, it must
 // never crash, never spin without waiting, and end only the ways it may.
-#include <filesystem>
 #include <optional>
 #include <random>
 #include <string_view>
 
 #include "shell/main_program.h"
-#include "shell/stand_in_programs.h"
 #include "support/scripted_test.h"
 
 namespace {
 
 class RandomStreamTest : public ScriptedTest, public ::testing::WithParamInterface<unsigned> {
 protected:
-    // No companion program or command shell may really start.
-    RandomStreamTest()
-        : empty_path_(pc.working_directory() / "empty-path"),
-          path_("PATH", (std::filesystem::create_directory(empty_path_), empty_path_.string())),
-          shell_("SHELL", "/bin/true") {}
-
     void queue_random_events(unsigned seed, int count) {
         std::mt19937 rng(seed);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -50,10 +42,6 @@ protected:
             }
         }
     }
-
-    std::filesystem::path empty_path_;
-    stand_in::EnvVar path_;
-    stand_in::EnvVar shell_;
 };
 
 TEST_P(RandomStreamTest, TheWholeProgramSurvivesRandomInput) {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/stand_in_programs.h"
+#include "support/stand_in_programs.h"
 #include "shell/utility_menu.h"
 #include "support/scripted_test.h"
 #include "winkit/screen.h"
@@ -64,22 +64,19 @@ TEST_F(UtilityMenuTest, SetDigitsReturnsToItemSixWithTheNewSetting) {
     EXPECT_TRUE(highlighted(6));
 }
 
-// Print Registers goes to the spooler on PATH; without one the printer is not ready.
-TEST_F(UtilityMenuTest, PrintRegistersThroughTheSpoolerThenBackOnItemThree) {
-    const std::filesystem::path bin = pc.working_directory() / "bin", printed = pc.working_directory() / "printed";
-    stand_in::write_program(bin / "lp", "/bin/cat > '" + printed.string() + "'");
+// Print Registers goes to the printer; without one ready it is not ready.
+TEST_F(UtilityMenuTest, PrintRegistersToThePrinterThenBackOnItemThree) {
     registers()[2] = 1500.0;
     struct Case {
         const char* what;
-        std::string path;
+        bool ready;
         const char* waits_on;
-        bool prints;
-    } cases[] = {{"spooler", bin.string(), "Set printer to top of form - and press any key.", true},
-                 {"none", (pc.working_directory() / "nowhere").string(), "Printer not ready.", false}};
+    } cases[] = {{"ready", true, "Set printer to top of form - and press any key."},
+                 {"not ready", false, "Printer not ready."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const stand_in::EnvVar path("PATH", c.path);
-        std::filesystem::remove(printed);
+        pc.printer.ready = c.ready;
+        pc.printer.jobs.clear();
         down(2);
         pc.type("\r");
         EXPECT_TRUE(run_utility().script_ended);
@@ -89,8 +86,8 @@ TEST_F(UtilityMenuTest, PrintRegistersThroughTheSpoolerThenBackOnItemThree) {
         pc.type("\r ");
         EXPECT_TRUE(run_utility().script_ended);
         EXPECT_TRUE(highlighted(3));
-        const std::string list = stand_in::file_text(printed);
-        EXPECT_EQ(list.find(" #2 :1.5000e+003") != std::string::npos, c.prints) << list;
+        ASSERT_EQ(pc.printer.jobs.size(), c.ready ? 1u : 0u);
+        if (c.ready) { EXPECT_NE(pc.printer.jobs[0].find(" #2 :1.5000e+003"), std::string::npos) << pc.printer.jobs[0]; }
     }
 }
 
@@ -103,8 +100,8 @@ TEST_F(UtilityMenuTest, F1BringsTheMenuBackOnItsFirstItem) {
 }
 
 TEST_F(UtilityMenuTest, CreditsAndShellComeBackToTheirOwnItemOverTheMainFrame) {
-    stand_in::write_tagged_program(pc.file("fake-shell"), "shell");
-    const stand_in::EnvVar shell_var("SHELL", pc.file("fake-shell").string());
+    stand_in::write_program(pc.file("fake-shell"));
+    pc.environment_variables["SHELL"] = pc.file("fake-shell").string();
     struct Case {
         int item;
         const char* what;
@@ -118,7 +115,8 @@ TEST_F(UtilityMenuTest, CreditsAndShellComeBackToTheirOwnItemOverTheMainFrame) {
         EXPECT_TRUE(highlighted(c.item)) << c.what << "\n" << screen();
         EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>") << c.what;
     }
-    EXPECT_EQ(stand_in::file_text(pc.file("ran")), "shell\n");
+    ASSERT_EQ(pc.program_starts.size(), 1u);
+    EXPECT_EQ(pc.program_starts[0].file, pc.file("fake-shell"));
 }
 
 TEST_F(UtilityMenuTest, ChangeColorsClearsTheMessagesLineFirst) {

@@ -43,6 +43,22 @@ void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
 
 void ScriptedMachine::check(std::function<void()> at_this_step) { script_.push_back(Check{std::move(at_this_step)}); }
 
+std::optional<std::string> ScriptedMachine::environment(const std::string& name) const {
+    const auto it = environment_variables.find(name);
+    return it == environment_variables.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+StartResult ScriptedMachine::start_program(const ProgramStart& start) {
+    program_starts.push_back(start);
+    return on_program_start ? on_program_start(start) : StartResult::ran;
+}
+
+bool ScriptedMachine::print(const std::string& bytes) {
+    if (!printer.takes_jobs) return false;
+    printer.jobs.push_back(bytes);
+    return true;
+}
+
 std::optional<SteadyTime> ScriptedMachine::next_minute() const {
     // The scripted clock only moves by script steps; any deadline will do.
     return std::chrono::steady_clock::now() + std::chrono::hours(1);

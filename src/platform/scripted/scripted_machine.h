@@ -1,11 +1,13 @@
-// The test backend: keys and mouse events queued by the test, a fixed clock
-// and a temporary working directory. When the program waits and nothing is
-// left in the script, the run ends with ScriptEnded so the test can read
-// the screen.
+// The test backend: keys and mouse events queued by the test, a fixed clock,
+// a temporary working directory, an environment of the test's own, and
+// program starts and print jobs recorded instead of made. When the program
+// waits and nothing is left in the script, the run ends with ScriptEnded so
+// the test can read the screen.
 #pragma once
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,6 +47,27 @@ public:
     LocalTime local_time() const override { return clock; }
     bool colour_display() const override { return has_colour; }
     std::filesystem::path working_directory() const override { return dir_; }
+
+    // The environment the program reads: empty unless the test sets it, so no
+    // run depends on the PATH or SHELL the tests were started with.
+    std::map<std::string, std::string> environment_variables;
+    std::optional<std::string> environment(const std::string& name) const override;
+
+    // Every start the program made, in order. on_program_start stands in for
+    // the child (it may change the working directory's files) and says how
+    // the start went; without it every start ran.
+    std::vector<ProgramStart> program_starts;
+    std::function<StartResult(const ProgramStart&)> on_program_start;
+    StartResult start_program(const ProgramStart& start) override;
+
+    // The printer: whether it is ready, whether it takes a job, and every job it took.
+    struct Printer {
+        bool ready = true;
+        bool takes_jobs = true;
+        std::vector<std::string> jobs;
+    } printer;
+    bool printer_ready() override { return printer.ready; }
+    bool print(const std::string& bytes) override;
 
 protected:
     bool take_input(bool block, std::optional<SteadyTime> deadline) override;

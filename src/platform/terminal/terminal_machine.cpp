@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
 #include "platform/terminal/cell_renderer.h"
+#include "platform/terminal/child_programs.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/print_spooler.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_traits.h"
 
@@ -70,20 +73,23 @@ public:
     bool colour_display() const override { return style_.depth != ColourDepth::monochrome; }
     std::filesystem::path working_directory() const override { return directory_; }
 
-    void release_terminal() override {
-        if (!session_.active()) return;
-        session_.stop_mouse_and_drain();
-        session_.leave();
-        mouse.release(0);
-        mouse.release(1);
+    std::optional<std::string> environment(const std::string& name) const override {
+        const char* value = std::getenv(name.c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
     }
 
-    void reclaim_terminal() override {
-        if (session_.active()) return;
-        session_.enter();
-        session_.discard_input();
-        decoder_.reset();
-        repaint_all();
+    StartResult start_program(const ProgramStart& start) override {
+        release_terminal();
+        const StartResult result = start_and_wait(start, directory_);
+        reclaim_terminal();
+        return result;
+    }
+
+    bool printer_ready() override { return find_spooler(spooler_search_path()).has_value(); }
+
+    bool print(const std::string& bytes) override {
+        const std::optional<std::filesystem::path> spooler = find_spooler(spooler_search_path());
+        return spooler && spool(*spooler, bytes);
     }
 
     void finish() override {
@@ -96,6 +102,26 @@ protected:
     bool take_input(bool block, std::optional<SteadyTime> deadline) override;
 
 private:
+    // The child has the terminal as the user left it, without our modes.
+    void release_terminal() {
+        if (!session_.active()) return;
+        session_.stop_mouse_and_drain();
+        session_.leave();
+        mouse.release(0);
+        mouse.release(1);
+    }
+
+    void reclaim_terminal() {
+        if (session_.active()) return;
+        session_.enter();
+        session_.discard_input();
+        decoder_.reset();
+        repaint_all();
+    }
+
+    // The C library's own search path when PATH is not set.
+    std::string spooler_search_path() const { return environment("PATH").value_or("/bin:/usr/bin"); }
+
     void repaint_all() {
         shown_.reset();
         state_ = TerminalState{};  // the terminal was someone else's: nothing about it is known

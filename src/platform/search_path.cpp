@@ -1,4 +1,4 @@
-#include "platform/child_process.h"
+#include "platform/search_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,32 +22,6 @@ std::optional<std::filesystem::path> find_on_search_path(std::string_view name, 
         if (colon == std::string_view::npos) return std::nullopt;
         directories.remove_prefix(colon + 1);
     }
-}
-
-SpawnSetup::SpawnSetup() {
-    ::posix_spawnattr_init(&attributes);
-    ::posix_spawn_file_actions_init(&actions);
-}
-
-SpawnSetup::~SpawnSetup() {
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::posix_spawnattr_destroy(&attributes);
-}
-
-SignalsIgnored::SignalsIgnored(std::initializer_list<int> signals) {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    saved_.reserve(signals.size());
-    for (const int sig : signals) {
-        struct sigaction before {};
-        ::sigaction(sig, &ignore, &before);
-        saved_.emplace_back(sig, before);
-    }
-}
-
-SignalsIgnored::~SignalsIgnored() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) ::sigaction(it->first, &it->second, nullptr);
 }
 
 }  // namespace platform

@@ -1,27 +1,15 @@
-// What every start of a child program needs, whoever starts it: finding the
-// file along a search path, the spawn settings that clean up after
-// themselves, and signals set aside while the child runs.
+// What every start of a real child process needs, whoever starts it: the
+// spawn settings that clean up after themselves, and signals set aside while
+// the child runs.
 #pragma once
 #include <signal.h>
 #include <spawn.h>
 
-#include <filesystem>
 #include <initializer_list>
-#include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace platform {
-
-// A regular file that this process may execute.
-bool executable_file(const std::filesystem::path& candidate);
-
-// The first directory of a PATH-style list that holds `name` as an
-// executable file. Empty and relative entries are taken from `base`, as the
-// shells take them from the current directory.
-std::optional<std::filesystem::path> find_on_search_path(std::string_view name, std::string_view directories,
-                                                         const std::filesystem::path& base);
 
 struct SpawnSetup {
     SpawnSetup();

@@ -1,0 +1,25 @@
+// The program's files, by name, in DOS's current directory: the machine's
+// working directory. Writes go through a temporary file and a rename, so a
+// program killed while writing never leaves half a file.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::dos {
+
+// The whole file, or nothing when it is not a regular file or cannot be read.
+std::optional<std::string> read_file(std::string_view name);
+bool write_file(std::string_view name, std::string_view bytes);
+bool file_exists(std::string_view name);
+// A file already gone counts as deleted; false only when the deletion is refused.
+bool delete_file(std::string_view name);
+
+// The names of the regular files in the directory.
+std::vector<std::string> file_names();
+
+// The directory in full, as the status panel shows it.
+std::string current_directory();
+
+}  // namespace platform::dos

@@ -1,0 +1,55 @@
+#include "platform/terminal/print_spooler.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files.h"
+#include "platform/search_path.h"
+#include "platform/terminal/child_process.h"
+
+extern char** environ;
+
+namespace platform {
+
+std::optional<std::filesystem::path> find_spooler(std::string_view search_path) {
+    return find_on_search_path("lp", search_path, {});
+}
+
+bool spool(const std::filesystem::path& spooler, const std::string& bytes) {
+    int pipe_fds[2];
+    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
+    const int read_end = pipe_fds[0], write_end = pipe_fds[1];
+
+    // The job goes in on the spooler's standard input; whatever it says back
+    // ("request id is ...") must not land on the program's screen.
+    SpawnSetup setup;
+    ::posix_spawn_file_actions_adddup2(&setup.actions, read_end, 0);
+    ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
+    char name[] = "lp";
+    char* argv[] = {name, nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, spooler.c_str(), &setup.actions, nullptr, argv, environ);
+    ::close(read_end);
+    if (spawned != 0) {
+        ::close(write_end);
+        return false;
+    }
+
+    bool written = false;
+    {
+        // Writing to a spooler that has already gone must not end the program.
+        const SignalsIgnored quiet({SIGPIPE});
+        written = write_all(write_end, bytes);
+        ::close(write_end);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace platform

@@ -1,61 +1,15 @@
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
+#include "support/permissions.h"
 #include "support/scripted_test.h"
 #include "winkit/config.h"
 #include "winkit/screen.h"
 
 namespace {
 
-// Makes a directory refuse new, renamed and deleted entries for everyone:
-// through its permissions for ordinary users, through the immutable flag for
-// the superuser, whom permissions do not stop.
-class LockedDirectory {
-public:
-    explicit LockedDirectory(std::filesystem::path dir) : dir_(std::move(dir)) {
-        if (::geteuid() != 0) {
-            std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        } else {
-            set_immutable(true);
-        }
-    }
-    ~LockedDirectory() {
-        if (::geteuid() != 0) std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        else set_immutable(false);
-    }
-    LockedDirectory(const LockedDirectory&) = delete;
-    LockedDirectory& operator=(const LockedDirectory&) = delete;
-
-    // Whether creating a file in it really fails here.
-    bool holds() const {
-        const std::filesystem::path probe = dir_ / "probe";
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0) return true;
-        ::close(fd);
-        ::unlink(probe.c_str());
-        return false;
-    }
-
-private:
-    void set_immutable(bool on) const {
-        const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-
-    std::filesystem::path dir_;
-};
+using test_support::LockedDirectory;
 
 class ConfigTest : public ScriptedTest {
 protected:
@@ -204,12 +158,14 @@ TEST_F(ConfigTest, ADamagedFileThatCannotBeDeletedEndsWithExitCodeOne) {
     EXPECT_EQ(bytes(), "1 14");
 }
 
-TEST_F(ConfigTest, AnUnwritableDirectoryWithDefaultsRequestedCarriesOn) {
+TEST_F(ConfigTest, AnUnwritableFileWithDefaultsRequestedCarriesOn) {
     write("-1 1 2 3 4 5 6\n");
+    std::filesystem::permissions(config(), std::filesystem::perms::owner_read);
     int flag = -99;
     {
         const LockedDirectory locked(pc.working_directory());
         if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        const test_support::PermissionsApply as_a_user;
         flag = read();
     }
     EXPECT_EQ(flag, 1);
@@ -217,6 +173,16 @@ TEST_F(ConfigTest, AnUnwritableDirectoryWithDefaultsRequestedCarriesOn) {
     EXPECT_EQ(bytes(), "-1 1 2 3 4 5 6\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pc.working_directory()), {}), 1)
         << "no temporary file is left behind";
+}
+
+TEST_F(ConfigTest, AWritableFileInALockedDirectoryIsRewrittenInPlace) {
+    write("-1 1 2 3 4 5 6\n");
+    {
+        const LockedDirectory locked(pc.working_directory());
+        if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        EXPECT_EQ(read(), 1);
+    }
+    EXPECT_EQ(bytes(), "1 14 48 3 12 132 10 \n");
 }
 
 TEST_F(ConfigTest, WriteConfigWritesTheSchemeInUseAndReportsFailure) {

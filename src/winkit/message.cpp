@@ -1,5 +1,6 @@
 #include "winkit/message.h"
 
+#include "common/program_values.h"
 #include "winkit/input.h"
 #include "winkit/saved_cells.h"
 #include "winkit/screen.h"
@@ -26,3 +27,15 @@ int show_notice(std::string_view text, int attr, bool wait) {
 }
 
 void show_notice_and_wait(std::string_view text, int attr) { drop_second_code(show_notice(text, attr, true)); }
+
+void hold_notice(std::string_view text, int attr) {
+    program().held_notice = text;
+    program().held_notice_attr = attr;
+}
+
+void show_held_notice() {
+    ProgramValues& p = program();
+    if (p.held_notice.empty()) return;
+    show_notice(p.held_notice, p.held_notice_attr, false);
+    p.held_notice.clear();
+}

@@ -59,6 +59,39 @@ TEST_F(ConfigTest, DamagedFilesAreRewrittenWithDefaults) {
     }
 }
 
+TEST_F(ConfigTest, AFileTooLongToBeOursIsDamaged) {
+    std::string text = "1 2 3 4 5 6 7 ";
+    text.append(platform::kReadBound, ' ');
+    write(text);
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(colours().menu_text, 14);
+    EXPECT_EQ(bytes(), "1 14 48 3 12 132 10 \n");
+
+    // Up to the bound it is read as it stands.
+    write("1 2 3 4 5 6 7" + std::string(platform::kReadBound - 13, ' '));
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(colours().menu_text, 2);
+}
+
+// The user's colours are in the file: a file that cannot be read is never
+// replaced by the defaults, which serve this run only, and the user is told.
+TEST_F(ConfigTest, AnUnreadableFileIsLeftAloneAndTheDefaultsServeThisRun) {
+    write("1 2 3 4 5 6 7 \n");
+    std::filesystem::permissions(config(), std::filesystem::perms::none);
+    colours() = {1, 1, 1, 1, 1, 1};
+    int flag = -99;
+    {
+        const test_support::PermissionsApply as_a_user;
+        flag = read();
+    }
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(colours().menu_text, 14);
+    EXPECT_EQ(std::filesystem::status(config()).permissions(), std::filesystem::perms::none);
+    EXPECT_EQ(bytes(), "1 2 3 4 5 6 7 \n");
+    EXPECT_EQ(program().held_notice, "Zelpro.cfg cannot be read - default colors in use.");
+    EXPECT_EQ(program().held_notice_attr, 12);
+}
+
 TEST_F(ConfigTest, FirstValueMinusOneAsksForTheDefaults) {
     write("-1 1 2 3 4 5 6 \n");
     pc.has_colour = false;
@@ -101,12 +134,12 @@ TEST_F(ConfigTest, AnyIntegerDrawsWithItsLowByte) {
     EXPECT_EQ(attr_at(0, 2), 3);
 }
 
-TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
+TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeOne) {
     std::filesystem::create_directory(config());
     put_text(10, 10, 7, "earlier screen");
     const RunEnd end = run([] { read_config(); });
     ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
     EXPECT_EQ(row(1), " Can't open Zelpro.cfg ?" + std::string(56, ' '));
     EXPECT_EQ(attr_at(1, 1), 7);
     EXPECT_FALSE(screen_contains("earlier screen"));
@@ -115,7 +148,7 @@ TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
         << "no temporary file is left behind";
 }
 
-TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeZero) {
+TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeOne) {
     // A regular file where the directory should be: no user can read or create
     // zelpro.cfg beneath it.
     const std::filesystem::path dir = pc.working_directory();
@@ -125,11 +158,11 @@ TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeZero) {
     std::filesystem::remove(dir);
     std::filesystem::create_directory(dir);
     ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
     EXPECT_EQ(text_at(1, 1, 23), "Can't open Zelpro.cfg ?");
 }
 
-TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeZero) {
+TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeOne) {
     RunEnd end;
     {
         const LockedDirectory locked(pc.working_directory());
@@ -137,7 +170,7 @@ TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeZero) {
         end = run([] { read_config(); });
     }
     ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
     EXPECT_EQ(text_at(1, 1, 23), "Can't open Zelpro.cfg ?");
     EXPECT_EQ(attr_at(1, 1), 7);
     EXPECT_FALSE(std::filesystem::exists(config()));

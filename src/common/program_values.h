@@ -40,6 +40,9 @@ struct ProgramValues {
     bool mouse_present = false;
     int clock_minute = 0;         // minute last drawn by the clock tick
     int last_main_choice = 1;
+    // A notice for the MESSAGES line of the next main screen, and its colour.
+    std::string held_notice;
+    int held_notice_attr = 0;
 };
 
 ProgramValues& program();

@@ -7,7 +7,14 @@
 
 namespace platform::dos {
 
-std::optional<std::string> read_file(std::string_view name) { return platform::read_file(machine().file(name)); }
+std::optional<std::string> read_file(std::string_view name, std::size_t bound) {
+    return platform::read_file(machine().file(name), bound);
+}
+
+bool is_regular_file(std::string_view name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(machine().file(name), ec);
+}
 
 bool write_file(std::string_view name, std::string_view bytes) {
     return write_file_atomically(machine().file(name), bytes);

@@ -1,38 +1,43 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, bytes);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t bound) {
+    // Opened without waiting, then judged by what was opened: a pipe or
+    // device in the file's place could keep the program waiting for ever,
+    // and a directory cannot be read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        std::string bytes;
+        char chunk[4096];
+        bool failed = false;
+        while (bytes.size() < bound) {
+            const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, bound - bytes.size()));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                failed = n < 0;
+                break;
+            }
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        }
+        if (!failed) text = std::move(bytes);
+    }
+    ::close(fd);
+    return text;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    // Only a regular file: a directory cannot be read, and a pipe or device
-    // in the file's place could keep the program waiting for ever.
+bool file_exists(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return std::filesystem::exists(path, ec);
 }
 
 bool write_all(int fd, std::string_view bytes) {

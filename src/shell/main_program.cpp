@@ -134,6 +134,7 @@ int run_solvarium() {
     for (;;) {
         draw_main_frame(kMainTitle);
         draw_status_panel();
+        show_held_notice();
         const int choice = run_main_menu();
         program().last_main_choice = choice;
         // Escape (or both buttons) asks the quit question like "Exit Program";

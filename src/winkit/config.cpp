@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "winkit/entry.h"
+#include "winkit/message.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -82,17 +83,24 @@ bool write_config(int monitor_flag) {
 }
 
 int read_config() {
-    const std::optional<std::string> text = platform::dos::read_file(kConfigName);
+    // One byte past the bound tells a file too long to be ours.
+    const std::optional<std::string> text = platform::dos::read_file(kConfigName, platform::kReadBound + 1);
     if (!text) {
+        const int flag = take_display_defaults();
+        if (platform::dos::is_regular_file(kConfigName)) {
+            // There but unreadable: the user's colours are in it, so it stays
+            // as it is and this run makes do with the defaults.
+            hold_notice("Zelpro.cfg cannot be read - default colors in use.", colours().error_message);
+            return flag;
+        }
         // No file yet: it is created with the display's defaults, and a place
         // where it cannot be created is not one the program can run in.
-        const int flag = take_display_defaults();
-        if (!write_config(flag)) config_failure("Can't open Zelpro.cfg ?", 0);
+        if (!write_config(flag)) config_failure("Can't open Zelpro.cfg ?", 1);
         return flag;
     }
 
     ConfigValues v{};
-    const std::size_t count = read_values(*text, v);
+    const std::size_t count = text->size() > platform::kReadBound ? 0 : read_values(*text, v);
     if (count == kValueCount && v[0] != -1) {
         colours() = {v[1], v[2], v[3], v[4], v[5], v[6]};
         return v[0];

@@ -32,3 +32,15 @@ void report_divide_by_zero() {
     drop_second_code(message_box(1, 17, colours().menu_text, colours().error_message,
                                  "Divide by Zero error - Calculation aborted"));
 }
+
+void hold_notice(std::string_view text, int attr) {
+    program().held_notice = text;
+    program().held_notice_attr = attr;
+}
+
+void show_held_notice() {
+    ProgramValues& p = program();
+    if (p.held_notice.empty()) return;
+    show_notice(p.held_notice, p.held_notice_attr, false);
+    p.held_notice.clear();
+}

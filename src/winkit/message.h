@@ -14,6 +14,12 @@ int show_notice(std::string_view text, int attr, bool wait);
 // so its second code cannot act in the menu that follows.
 void show_notice_and_wait(std::string_view text, int attr);
 
+// A notice for the next main screen: one given before that screen is drawn
+// (at start-up, as a companion ends) would be wiped by the drawing at once.
+void hold_notice(std::string_view text, int attr);
+// Shows the held notice, if there is one, and lets it go.
+void show_held_notice();
+
 // Clears the notice part of the MESSAGES line (row 23, columns 14 to 78).
 void clear_messages_line();
 

@@ -9,6 +9,7 @@
 
 #include "notice_fixture.h"
 #include "registers/register_files.h"
+#include "support/permissions.h"
 #include "support/stand_in_programs.h"
 #include "winkit/screen.h"
 
@@ -189,12 +190,16 @@ TEST_F(RegisterFilesTest, WriteThatCannotHappenSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(directory(), std::vector<std::string>{"solvari.reg"});
     fs::remove_all(pc.file("solvari.reg"));
 
-    // The temporary cannot be made: the old file stays whole.
+    // A file the user may not write: the old file stays whole.
     put_file("solvari.reg", "1 2 3 4 5 6 7 8 9");
-    fs::create_directories(pc.file("solvari.reg.tmp-" + std::to_string(::getpid())));
-    EXPECT_TRUE(run(write_register_file).returned);
+    fs::permissions(pc.file("solvari.reg"), fs::perms::owner_read);
+    {
+        const test_support::PermissionsApply as_a_user;
+        EXPECT_TRUE(run(write_register_file).returned);
+    }
     EXPECT_EQ(notice(), "Error opening Solvari.reg.");
     EXPECT_EQ(file("solvari.reg"), "1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(directory(), std::vector<std::string>{"solvari.reg"});
 
     make_directory_unusable();
     EXPECT_TRUE(run(write_register_file).returned);

@@ -9,8 +9,9 @@
 #include "platform/programs.h"
 #include "registers/register_files.h"
 #include "shell/companions.h"
-#include "support/scripted_test.h"
+#include "support/permissions.h"
 #include "support/stand_in_programs.h"
+#include "support/scripted_test.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
@@ -217,11 +218,14 @@ TEST_F(CompanionsTest, AnOlderExchangeFileIsNotReadWhenTheNewOneCouldNotBeWritte
     RegisterBank stale;
     stale.value.fill(9.0);
     std::ofstream(here() / "svpasreg.dat") << register_file_text(stale);
-    // The file is replaced through a temporary beside it; a directory in the
-    // temporary's place makes the write fail while the old file stays.
-    fs::create_directories(here() / ("svpasreg.dat.tmp-" + std::to_string(::getpid())));
+    // A file the user may not write is not replaced: the old one stays.
+    fs::permissions(here() / "svpasreg.dat", fs::perms::owner_read);
     pc.key(13);
-    EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
+    {
+        const test_support::PermissionsApply as_a_user;
+        EXPECT_TRUE(run([] { run_companion(kOhmwise, true); }).returned) << screen();
+    }
+    EXPECT_EQ(stand_in::file_text(here() / "svpasreg.dat"), register_file_text(stale)) << "the old file stayed";
     EXPECT_EQ(registers().value, before.value);
 }
 

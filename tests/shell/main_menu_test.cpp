@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
 #include "shell/main_menu_fixture.h"
+#include "support/permissions.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ TEST_F(MainMenuTest, StartUpReadsTheConfigurationAndShowsTheWholeMainScreen) {
     EXPECT_EQ(text_at(14, 52, 23), std::string(23, ' '));
     EXPECT_EQ(attr_at(8, 28), 14);
     EXPECT_EQ(highlighted(), 1);
+}
+
+// A notice given before the main screen is drawn is shown on it, not wiped.
+TEST_F(MainMenuTest, AnUnreadableConfigurationIsReportedOnTheMainScreen) {
+    std::ofstream(pc.file("zelpro.cfg")) << "1 2 3 4 5 6 7 \n";
+    std::filesystem::permissions(pc.file("zelpro.cfg"), std::filesystem::perms::none);
+    {
+        const test_support::PermissionsApply as_a_user;
+        start();
+    }
+    EXPECT_TRUE(screen_contains("MAIN MENU"));
+    EXPECT_EQ(text_at(23, 14, 50), "Zelpro.cfg cannot be read - default colors in use.");
+    EXPECT_EQ(attr_at(23, 14), 12);
+    EXPECT_EQ(attr_at(8, 28), 14) << "drawn in the default colours";
+    EXPECT_EQ(platform::read_file(pc.file("zelpro.cfg")), "1 2 3 4 5 6 7 \n");
 }
 
 TEST_F(MainMenuTest, ArrowsWrapAroundTheThreeColumns) {

@@ -1,61 +1,15 @@
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
+#include "support/permissions.h"
 #include "support/scripted_test.h"
 #include "winkit/config.h"
 #include "winkit/screen.h"
 
 namespace {
 
-// Makes a directory refuse new, renamed and deleted entries for everyone:
-// through its permissions for ordinary users, through the immutable flag for
-// the superuser, whom permissions do not stop.
-class LockedDirectory {
-public:
-    explicit LockedDirectory(std::filesystem::path dir) : dir_(std::move(dir)) {
-        if (::geteuid() != 0) {
-            std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        } else {
-            set_immutable(true);
-        }
-    }
-    ~LockedDirectory() {
-        if (::geteuid() != 0) std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        else set_immutable(false);
-    }
-    LockedDirectory(const LockedDirectory&) = delete;
-    LockedDirectory& operator=(const LockedDirectory&) = delete;
-
-    // Whether creating a file in it really fails here.
-    bool holds() const {
-        const std::filesystem::path probe = dir_ / "probe";
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0) return true;
-        ::close(fd);
-        ::unlink(probe.c_str());
-        return false;
-    }
-
-private:
-    void set_immutable(bool on) const {
-        const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-
-    std::filesystem::path dir_;
-};
+using test_support::LockedDirectory;
 
 class ConfigTest : public ScriptedTest {
 protected:
@@ -105,6 +59,39 @@ TEST_F(ConfigTest, DamagedFilesAreRewrittenWithDefaults) {
     }
 }
 
+TEST_F(ConfigTest, AFileTooLongToBeOursIsDamaged) {
+    std::string text = "1 2 3 4 5 6 7 ";
+    text.append(platform::kReadBound, ' ');
+    write(text);
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(colours().menu_text, 14);
+    EXPECT_EQ(bytes(), "1 14 48 3 12 132 10 \n");
+
+    // Up to the bound it is read as it stands.
+    write("1 2 3 4 5 6 7" + std::string(platform::kReadBound - 13, ' '));
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(colours().menu_text, 2);
+}
+
+// The user's colours are in the file: a file that cannot be read is never
+// replaced by the defaults, which serve this run only, and the user is told.
+TEST_F(ConfigTest, AnUnreadableFileIsLeftAloneAndTheDefaultsServeThisRun) {
+    write("1 2 3 4 5 6 7 \n");
+    std::filesystem::permissions(config(), std::filesystem::perms::none);
+    colours() = {1, 1, 1, 1, 1, 1};
+    int flag = -99;
+    {
+        const test_support::PermissionsApply as_a_user;
+        flag = read();
+    }
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(colours().menu_text, 14);
+    EXPECT_EQ(std::filesystem::status(config()).permissions(), std::filesystem::perms::none);
+    EXPECT_EQ(bytes(), "1 2 3 4 5 6 7 \n");
+    EXPECT_EQ(program().held_notice, "Zelpro.cfg cannot be read - default colors in use.");
+    EXPECT_EQ(program().held_notice_attr, 12);
+}
+
 TEST_F(ConfigTest, FirstValueMinusOneAsksForTheDefaults) {
     write("-1 1 2 3 4 5 6 \n");
     pc.has_colour = false;
@@ -147,12 +134,12 @@ TEST_F(ConfigTest, AnyIntegerDrawsWithItsLowByte) {
     EXPECT_EQ(attr_at(0, 2), 3);
 }
 
-TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
+TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeOne) {
     std::filesystem::create_directory(config());
     put_text(10, 10, 7, "earlier screen");
     const RunEnd end = run([] { read_config(); });
     ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
     EXPECT_EQ(row(1), " Can't open Zelpro.cfg ?" + std::string(56, ' '));
     EXPECT_EQ(attr_at(1, 1), 7);
     EXPECT_FALSE(screen_contains("earlier screen"));
@@ -161,7 +148,7 @@ TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeZero) {
         << "no temporary file is left behind";
 }
 
-TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeZero) {
+TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeOne) {
     // A regular file where the directory should be: no user can read or create
     // zelpro.cfg beneath it.
     const std::filesystem::path dir = pc.working_directory();
@@ -171,11 +158,11 @@ TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeZero) {
     std::filesystem::remove(dir);
     std::filesystem::create_directory(dir);
     ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
     EXPECT_EQ(text_at(1, 1, 23), "Can't open Zelpro.cfg ?");
 }
 
-TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeZero) {
+TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeOne) {
     RunEnd end;
     {
         const LockedDirectory locked(pc.working_directory());
@@ -183,7 +170,7 @@ TEST_F(ConfigTest, NoFileInALockedDirectoryEndsTheProgramWithExitCodeZero) {
         end = run([] { read_config(); });
     }
     ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 0);
+    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
     EXPECT_EQ(text_at(1, 1, 23), "Can't open Zelpro.cfg ?");
     EXPECT_EQ(attr_at(1, 1), 7);
     EXPECT_FALSE(std::filesystem::exists(config()));
@@ -204,12 +191,14 @@ TEST_F(ConfigTest, ADamagedFileThatCannotBeDeletedEndsWithExitCodeOne) {
     EXPECT_EQ(bytes(), "1 14");
 }
 
-TEST_F(ConfigTest, AnUnwritableDirectoryWithDefaultsRequestedCarriesOn) {
+TEST_F(ConfigTest, AnUnwritableFileWithDefaultsRequestedCarriesOn) {
     write("-1 1 2 3 4 5 6\n");
+    std::filesystem::permissions(config(), std::filesystem::perms::owner_read);
     int flag = -99;
     {
         const LockedDirectory locked(pc.working_directory());
         if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        const test_support::PermissionsApply as_a_user;
         flag = read();
     }
     EXPECT_EQ(flag, 1);
@@ -217,6 +206,16 @@ TEST_F(ConfigTest, AnUnwritableDirectoryWithDefaultsRequestedCarriesOn) {
     EXPECT_EQ(bytes(), "-1 1 2 3 4 5 6\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pc.working_directory()), {}), 1)
         << "no temporary file is left behind";
+}
+
+TEST_F(ConfigTest, AWritableFileInALockedDirectoryIsRewrittenInPlace) {
+    write("-1 1 2 3 4 5 6\n");
+    {
+        const LockedDirectory locked(pc.working_directory());
+        if (!locked.holds()) GTEST_SKIP() << "this system lets the directory be written anyway";
+        EXPECT_EQ(read(), 1);
+    }
+    EXPECT_EQ(bytes(), "1 14 48 3 12 132 10 \n");
 }
 
 TEST_F(ConfigTest, WriteConfigWritesTheSchemeInUseAndReportsFailure) {

@@ -39,6 +39,12 @@ int run_prompt(int row, int col, int field_col, int prompt_attr, int field_attr,
     return prompt::taken;
 }
 
+// A recalled value shown in the field: the result form starts with a blank,
+// so the number lands on the field's first cell.
+void show_recalled(int row, int field_col, int attr, double value, std::string_view unit) {
+    show_result(row, field_col - 1, attr, "", value, unit);
+}
+
 }  // namespace
 
 int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
@@ -46,8 +52,7 @@ int prompt_value(int row, int col, int prompt_attr, int field_attr, double& valu
     const int length = text_width(prompt_text);
     return run_prompt(row, col, col + length + 1, prompt_attr, field_attr, value, prompt_text, unit, [&] {
         recall_register(value);
-        // The result form starts with a blank, so the number lands on the field.
-        show_result(row, col + length, field_attr, "", value, unit);
+        show_recalled(row, col + length + 1, field_attr, value, unit);
     });
 }
 
@@ -75,6 +80,35 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
     } else {
         put_text_at_cursor(colours().menu_text, unit);
     }
+    set_cursor_visible(true);
+    return prompt::taken;
+}
+
+int prompt_in_range(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
+                    std::string_view unit, const OpenRange& range) {
+    put_text(row, col, prompt_attr, prompt_text);
+    const int field_col = col + text_width(prompt_text) + 1;
+    bool missed = false;
+    for (;;) {
+        // A miss may leave a longer echo than the next one: the whole rest of the row goes.
+        clear_region(row, field_col, row, 78);
+        const int code = edit_number(row, field_col, field_attr, value);
+        if (code == entry::escape) {
+            clear_solver_work_area();
+            return prompt::escape;
+        }
+        if (code == entry::empty) {
+            recall_register(value);
+            show_recalled(row, field_col, colours().menu_text, value, unit);
+        } else {
+            put_text_at_cursor(colours().menu_text, unit);
+        }
+        if (value > range.low && value < range.high) break;
+        show_notice(value >= range.high ? range.too_high : range.too_low, colours().error_message, false);
+        missed = true;
+    }
+    // The notice spoke of the value before; this one is good.
+    if (missed) clear_messages_line();
     set_cursor_visible(true);
     return prompt::taken;
 }

@@ -1,10 +1,12 @@
 #include "topics/topic_list.h"
 
 #include "topics/physics_level1.h"
+#include "topics/relativity.h"
 
 std::span<const TopicMenu* const> program_topics() {
     static const TopicMenu* const kTopics[] = {
         &physics_level1_topic(),
+        &relativity_topic(),
     };
     return kTopics;
 }

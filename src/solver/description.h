@@ -75,6 +75,7 @@ struct Prompt {
     bool (*asked_when)(const Values&) = nullptr;
     // Asked again until the value lies inside this range (see prompt_in_range).
     const OpenRange* within = nullptr;
+    int field_col = 0;  // of a range-tested field; 0: one column after the text
 };
 
 // A result line: "label value unit".

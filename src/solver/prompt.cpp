@@ -39,12 +39,6 @@ int run_prompt(int row, int col, int field_col, int prompt_attr, int field_attr,
     return prompt::taken;
 }
 
-// A recalled value shown in the field: the result form starts with a blank,
-// so the number lands on the field's first cell.
-void show_recalled(int row, int field_col, int attr, double value, std::string_view unit) {
-    show_result(row, field_col - 1, attr, "", value, unit);
-}
-
 }  // namespace
 
 int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
@@ -52,7 +46,8 @@ int prompt_value(int row, int col, int prompt_attr, int field_attr, double& valu
     const int length = text_width(prompt_text);
     return run_prompt(row, col, col + length + 1, prompt_attr, field_attr, value, prompt_text, unit, [&] {
         recall_register(value);
-        show_recalled(row, col + length + 1, field_attr, value, unit);
+        // The result form starts with a blank, so the number lands on the field.
+        show_result(row, col + length, field_attr, "", value, unit);
     });
 }
 
@@ -84,10 +79,10 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
     return prompt::taken;
 }
 
-int prompt_in_range(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
-                    std::string_view unit, const OpenRange& range) {
+int prompt_in_range(int row, int col, int field_col, int prompt_attr, int field_attr, double& value,
+                    std::string_view prompt_text, std::string_view unit, const OpenRange& range) {
     put_text(row, col, prompt_attr, prompt_text);
-    const int field_col = col + text_width(prompt_text) + 1;
+    if (field_col == 0) field_col = col + text_width(prompt_text) + 1;
     bool missed = false;
     for (;;) {
         // A miss may leave a longer echo than the next one: the whole rest of the row goes.
@@ -99,7 +94,9 @@ int prompt_in_range(int row, int col, int prompt_attr, int field_attr, double& v
         }
         if (code == entry::empty) {
             recall_register(value);
-            show_recalled(row, field_col, colours().menu_text, value, unit);
+            // Shown from the field's own column: a field that stands right
+            // after its prompt's colon keeps the colon.
+            show_result(row, field_col, colours().menu_text, "", value, unit);
         } else {
             put_text_at_cursor(colours().menu_text, unit);
         }

@@ -45,7 +45,8 @@ void write_lines(int row, int col, int attr, std::string_view text) {
 
 int ask_once(const Prompt& p, double& value) {
     const ColourScheme& c = colours();
-    if (p.within) return prompt_in_range(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit, *p.within);
+    if (p.within)
+        return prompt_in_range(p.row, p.col, p.field_col, c.menu_text, c.menu_box, value, p.text, p.unit, *p.within);
     if (!p.given) return prompt_value(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit);
     const DefaultField& g = *p.given;
     if (g.when == DefaultWhen::empty)

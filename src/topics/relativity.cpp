@@ -110,7 +110,7 @@ constexpr Heading kMassHeadings[] = {
 constexpr Prompt kMassPrompts[] = {
     {10, kColumn, "Enter measured mass           :", " units", mass_increase::rest_mass},
     {.row = 11, .col = kColumn, .text = "Enter Velocity   (m/s)        :", .unit = " m/s", .slot = mass_increase::velocity,
-     .within = &kBelowLight},
+     .within = &kBelowLight, .field_col = 42},
 };
 constexpr ResultLine kMassResults[] = {
     {14, kColumn, "Lorentz Factor    :", "", mass_increase::gamma, kBoxColour},
@@ -139,7 +139,7 @@ constexpr Heading kDilationHeadings[] = {
 constexpr Prompt kDilationPrompts[] = {
     {11, kColumn, "Enter proper time in (seconds)  :", " s", dilation::proper_time},
     {.row = 12, .col = kColumn, .text = "Enter Velocity     (m/s)        :", .unit = " m/s",
-     .slot = dilation::velocity, .within = &kBelowLight},
+     .slot = dilation::velocity, .within = &kBelowLight, .field_col = 43},
     {.row = 13, .col = kColumn, .text = "Enter X displacement in S Frame :", .unit = " m",
      .slot = dilation::displacement, .f1_as_enter = true},
 };

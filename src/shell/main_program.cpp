@@ -19,6 +19,7 @@
 #include "topics/electrostatics.h"
 #include "topics/physics_level1.h"
 #include "topics/quantum.h"
+#include "topics/relativity.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
 #include "winkit/input.h"
@@ -54,7 +55,7 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
     {"Math Functions", not_yet_available},
     {"Optics", not_yet_available},
-    {"Relativity", not_yet_available},
+    {"Relativity", relativity_menu},
     {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},
     {"Graph JFET Trans. Curve", [] { run_companion(kCurvex, false); }},
     {"SV Calculator", run_calculator},

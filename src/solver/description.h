@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/program_values.h"
+#include "solver/prompt.h"
 #include "winkit/info_screen.h"
 
 namespace solver {
@@ -73,6 +74,9 @@ struct Prompt {
     bool f1_as_enter = false;  // F1 takes the field as it stands, as Enter does
     // Asked only when this holds for the values entered so far.
     bool (*asked_when)(const Values&) = nullptr;
+    // Asked again until the value lies inside this range (see prompt_in_range).
+    const OpenRange* within = nullptr;
+    int field_col = 0;  // of a range-tested field; 0: one column after the text
 };
 
 // A result line: "label value unit".
@@ -93,11 +97,13 @@ struct Solved {
     unsigned by_zero = 0;
     // The whole calculation refused: this many divide-by-zero boxes, no lines.
     int by_zero_boxes = 0;
-    // The whole calculation refused with a message of its own, written in
-    // the error message colour at the solver's error place.
+    // The whole calculation refused with a message of its own, written at
+    // the solver's error place (a '\n' starts the next row), in the error
+    // message colour unless message_colour says otherwise.
     std::string_view message = {};
     // The whole calculation refused with a message in a box of its own.
     std::string_view boxed_message = {};
+    Colour message_colour = &ColourScheme::error_message;
 
     bool refused() const { return by_zero_boxes > 0 || !message.empty() || !boxed_message.empty(); }
     bool has(std::size_t slot) const { return !refused() && (by_zero & (1u << slot)) == 0; }
@@ -111,6 +117,11 @@ using Formula = Solved (*)(std::size_t unknown, const Values& x);
 constexpr Solved divide_by_zero(int boxes = 1) { return Solved{.by_zero_boxes = boxes}; }
 constexpr Solved error_line(std::string_view text) { return Solved{.message = text}; }
 constexpr Solved error_box(std::string_view text) { return Solved{.boxed_message = text}; }
+// No result, for a reason that is no error (nothing to compute): the line in
+// a colour of its own at the error place.
+constexpr Solved note_line(std::string_view text, Colour colour) {
+    return Solved{.message = text, .message_colour = colour};
+}
 // One result, for the solvers that solve for one unknown.
 constexpr Solved answer(double value) { return Solved{.results = {value}}; }
 
@@ -193,7 +204,6 @@ struct Description {
     // solver (first_offer before any) instead of 0.0.
     bool offers_last_result = false;
     double first_offer = 0.0;
-    Colour error_colour = &ColourScheme::error_message;  // of the error line
     // The subject the F1 hint names, where it differs from the heading's.
     std::string_view hint_subject = {};
 

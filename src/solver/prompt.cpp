@@ -79,4 +79,35 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
     return prompt::taken;
 }
 
+int prompt_in_range(int row, int col, int field_col, int prompt_attr, int field_attr, double& value,
+                    std::string_view prompt_text, std::string_view unit, const OpenRange& range) {
+    put_text(row, col, prompt_attr, prompt_text);
+    if (field_col == 0) field_col = col + text_width(prompt_text) + 1;
+    bool missed = false;
+    for (;;) {
+        // A miss may leave a longer echo than the next one: the whole rest of the row goes.
+        clear_region(row, field_col, row, 78);
+        const int code = edit_number(row, field_col, field_attr, value);
+        if (code == entry::escape) {
+            clear_solver_work_area();
+            return prompt::escape;
+        }
+        if (code == entry::empty) {
+            recall_register(value);
+            // Shown from the field's own column: a field that stands right
+            // after its prompt's colon keeps the colon.
+            show_result(row, field_col, colours().menu_text, "", value, unit);
+        } else {
+            put_text_at_cursor(colours().menu_text, unit);
+        }
+        if (value > range.low && value < range.high) break;
+        show_notice(value >= range.high ? range.too_high : range.too_low, colours().error_message, false);
+        missed = true;
+    }
+    // The notice spoke of the value before; this one is good.
+    if (missed) clear_messages_line();
+    set_cursor_visible(true);
+    return prompt::taken;
+}
+
 void clear_solver_work_area() { clear_region(5, 1, 21, 78); }

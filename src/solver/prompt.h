@@ -33,5 +33,22 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
                         std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given,
                         bool escape_leaves);
 
+// A value that must lie strictly between two bounds, with the notice shown
+// for each side it falls out of.
+struct OpenRange {
+    double low;
+    double high;
+    std::string_view too_low;   // at or below low
+    std::string_view too_high;  // at or above high
+};
+
+// A prompt whose field (at field_col; 0: one column after the prompt text)
+// is asked again until its value lies inside the range; each miss shows its
+// notice on the MESSAGES line in the error message colour. An empty Enter
+// recalls a register, F1 takes the field as typed, and Escape leaves
+// (clearing the work area) as at every other prompt.
+int prompt_in_range(int row, int col, int field_col, int prompt_attr, int field_attr, double& value,
+                    std::string_view prompt_text, std::string_view unit, const OpenRange& range);
+
 // The solver work area of topic screens: rows 5 to 21, columns 1 to 78.
 void clear_solver_work_area();

@@ -33,8 +33,20 @@ void draw_headings(std::span<const Heading> headings) {
 
 namespace {
 
+// Each '\n' of the text starts the next row, at the same column.
+void write_lines(int row, int col, int attr, std::string_view text) {
+    for (std::size_t from = 0;; ++row) {
+        const std::size_t end = text.find('\n', from);
+        put_text(row, col, attr, text.substr(from, end - from));
+        if (end == std::string_view::npos) return;
+        from = end + 1;
+    }
+}
+
 int ask_once(const Prompt& p, double& value) {
     const ColourScheme& c = colours();
+    if (p.within)
+        return prompt_in_range(p.row, p.col, p.field_col, c.menu_text, c.menu_box, value, p.text, p.unit, *p.within);
     if (!p.given) return prompt_value(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit);
     const DefaultField& g = *p.given;
     if (g.when == DefaultWhen::empty)
@@ -98,7 +110,7 @@ void show_caption(const VariableMenu& menu, const Caption& caption) {
 
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s) {
     for (int i = 0; i < s.by_zero_boxes; ++i) report_divide_by_zero();
-    if (!s.message.empty()) put_text(d.error_at.row, d.error_at.col, colours().*d.error_colour, s.message);
+    if (!s.message.empty()) write_lines(d.error_at.row, d.error_at.col, colours().*s.message_colour, s.message);
     if (!s.boxed_message.empty()) {
         const int attr = colours().error_message;
         drop_second_code(message_box(d.box_at.row, d.box_at.col, attr, attr, s.boxed_message));
@@ -125,6 +137,6 @@ bool end_pass(const Description& d, double offered) {
     return leave;
 }
 
-void write_error_line(int row, int col, std::string_view text) { put_text(row, col, colours().error_message, text); }
+void write_error_line(int row, int col, std::string_view text) { write_lines(row, col, colours().error_message, text); }
 
 }  // namespace solver

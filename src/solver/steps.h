@@ -61,7 +61,8 @@ private:
 // (the work area is then cleared).
 bool end_pass(const Description& d, double offered);
 
-// A line in the error message colour at the result's place.
+// A line in the error message colour at the result's place; each '\n' of
+// the text starts the next row.
 void write_error_line(int row, int col, std::string_view text);
 
 }  // namespace solver

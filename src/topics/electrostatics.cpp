@@ -55,7 +55,6 @@ constexpr Description kCoulombsLaw{
     .constants = kCoulombConstants,
     .flow = coulombs_law_flow,
     .first_offer = kCoulomb,
-    .error_colour = kBoxColour,
 };
 
 constexpr Heading kFieldHeadings[] = {

@@ -18,7 +18,8 @@ Solved coulombs_law(std::size_t unknown, const Values& x) {
     case separation: {
         if (x[force] == 0.0) return divide_by_zero();
         const double square = (kCoulomb / x[force]) * x[charge2] * x[charge1];
-        if (square < 0.0) return solver::error_line("Negative Square Root Error.");
+        // Written in the menu box colour, as the solver's other lines are.
+        if (square < 0.0) return Solved{.message = "Negative Square Root Error.", .message_colour = &ColourScheme::menu_box};
         r[separation] = std::sqrt(square);
         break;
     }

@@ -4,6 +4,7 @@
 #include "topics/electrostatics.h"
 #include "topics/physics_level1.h"
 #include "topics/quantum.h"
+#include "topics/relativity.h"
 
 std::span<const TopicMenu* const> program_topics() {
     static const TopicMenu* const kTopics[] = {
@@ -11,6 +12,7 @@ std::span<const TopicMenu* const> program_topics() {
         &electrostatics_topic(),
         &quantum_topic(),
         &control_systems_topic(),
+        &relativity_topic(),
     };
     return kTopics;
 }

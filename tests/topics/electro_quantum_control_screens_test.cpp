@@ -1,0 +1,297 @@
+// Electrostatics, Quantum Physics and Control Systems: each solver as the
+// user sees it after one calculation, the work area compared as one block.
+// Positions as the solvers' paragraphs give them; the numbers worked out
+// independently (see the formula tests).
+#include "support/scripted_test.h"
+#include "topics/control_systems.h"
+#include "topics/electrostatics.h"
+#include "topics/quantum.h"
+#include "winkit/input.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    void (*menu)();
+    const char* first;  // before the moves down the topic menu
+    int downs;          // to the solver's item
+    const char* keys;   // Enter on the item, then the values
+    const char* block;  // rows 5 to 21 from column 1
+};
+
+const Screen kScreens[] = {
+    {"Coulomb, the force between two microcoulombs 1 m apart", electrostatics_menu, "\r", 2, "\r1e-6\r1e-6\r1\r",
+     R"(
+   Coulombs Law: This selection uses the formula      ╔══════════════════╗
+   Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²   ║ SOLVE FOR FORCE  ║
+   Any variable can be solved for.                    ╚══════════════════╝
+
+
+   Enter charge of point one (in coulombs)  : 1e-6 coulombs
+   Enter charge of point two (in coulombs)  : 1e-6 coulombs
+   Enter distance between them (in meters)  : 1 m
+
+
+   Electric Force   : 8.990e-003 N
+   Separation       : 1.000 meters
+   Charge Q1        : 1.000e-006 coulombs
+   Charge Q2        : 1.000e-006 coulombs
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"Coulomb, separation of unlike charges: no real root", electrostatics_menu, "\r", 1, "\r1e-6\r-1e-6\r1\r",
+     R"(
+   Coulombs Law: This selection uses the formula   ╔═══════════════════════╗
+   Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²║ SOLVE FOR SEPARATION  ║
+   Any variable can be solved for.                 ╚═══════════════════════╝
+
+
+   Enter charge of point one (in coulombs)  : 1e-6 coulombs
+   Enter charge of point two (in coulombs)  : -1e-6 coulombs
+
+   Enter Force between them  (in Newtons)   : 1 N
+
+
+
+                        Negative Square Root Error.
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"field and voltage of 1 nC at 1 m", electrostatics_menu, "", 1, "\r1e-9\r1\r",
+     R"(
+    Calculation of electric field and voltage at x
+    distance from a charged point particle, it assumes
+    free space.
+
+
+    Enter charge        : 1e-9 coulombs
+    Distance   (meters) : 1 meters
+
+
+    Electric Field  : 8.992 N/C
+    Voltage         : 8.992 J/C
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"plate capacitor of 1 m² at 1 mm", electrostatics_menu, "", 2, "\r1\r0.001\r",
+     R"(
+    This function calculates a Parallel Plate Capacitor
+    A is in meters² and d is the distance between plates.
+    The formula used is:  C = εoA/d
+
+
+    Enter area  (m²)   : 1 m²
+    Distance in meters : 0.001 m
+    Capacitance  : 8.850e-009 F
+
+
+
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"inductance of 100 turns", electrostatics_menu, "", 4, "\r100\r0.01\r2\r",
+     R"(
+    This function calculates inductance by definition.
+    The formula used is: L=NΦ/i where N=turns,i=current
+    Φ = Magnetic Flux, L=inductance.
+
+
+    Enter Number of Turns   : 100 turns
+    Magnetic Flux           : 0.01 T∙m²
+    Current (in amps)       : 2 Amps
+
+    Inductance              : 0.500 Henries
+
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"the sun at 5800 °K", quantum_menu, "", 0, "\r5800\r",
+     R"(
+
+
+    Enter temperature of black body in Kelvin : 5800 °K
+
+
+
+
+
+
+
+         Lamda_max :  4.997e+003 Angstroms
+         Radiancy  :  6.416e+007 W/m²
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"de Broglie at 100 V", quantum_menu, "", 1, "\r100\r",
+     R"(
+         This function calculates the De Broglie wavelength of an
+         electron which is accelerated by a potential V.
+         Formula: lambda = h/√(2*Mo*e*V)
+
+
+
+
+         Enter Accelerating Voltage (Volts) : 100 V
+
+
+         Lambda     :  1.226 Angstroms
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"Compton shift at 90°", quantum_menu, "", 2, "\r90\r",
+     R"(
+                             --- COMPTONS SHIFT ---
+
+    Enter shift of photons (deg)   : 90 °
+
+
+
+
+
+
+
+         Lambda     :  0.024 Angstroms
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"energy uncertainty over 1 ns", quantum_menu, "", 3, "\r\r1e-9\r",
+     R"(
+
+         █ THE UNCERTAINTY PRINCIPLE █           ╔═════════════════════╗
+                                                 ║ Energy Uncertainty  ║
+                                                 ╚═════════════════════╝
+
+
+         Enter Time Uncertainty (secs) : 1e-9 secs
+
+
+         Uncertainty in E >= 5.273e-026 Joules
+
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"zeta from a 16.303 % overshoot", control_systems_menu, "", 0, "\r0\r16.303\r",
+     R"(
+
+                       Solve for either zeta or Overshoot.
+
+         Equation Used: OS% = 100*e^(-π*zeta/sqrt(1-zeta^2))
+
+    Enter Zeta  : 0
+    Enter 0 to solve for zeta
+    Overshoot % : 16.303 %
+
+
+         Zeta      :  0.500
+         Overshoot :  16.303 %
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+    {"settling and peak time, zeta 0.5, wn 2", control_systems_menu, "", 1, "\r0.5\r2\r",
+     R"(
+
+                    Solve for Settling Time and Time to peak
+
+         Equations used:  2nd order approx:  Ts=4/zeta*natural_freq
+                          Tp = π/(wn*sqrt(1-zeta^2))
+
+    Enter Zeta        : 0.5
+    Natural Freq (wn) : 2
+
+         Settling time (ts) :  4.000 secs
+         Peak time     (tp) :  1.814 secs
+
+
+
+         ╔═══════════════════►Select Option◄═══════════════════╗
+         ║       eXit       Save to register    New values     ║
+         ╚═════════════════════════════════════════════════════╝
+)"},
+};
+
+class ElectroQuantumControlScreens : public ScriptedTest {};
+
+TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
+    for (const Screen& s : kScreens) {
+        pc.type(s.first);
+        for (int i = 0; i < s.downs; ++i) pc.extended(key::down);
+        pc.type(s.keys);
+        pc.check([&] { EXPECT_EQ(work_area(), s.block + 1) << s.name; });
+        run(s.menu);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class CoulombPasses : public ScriptedTest {};
+
+TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
+    // Force first, then New values and Charge: Q1, the separation and the force are asked.
+    pc.type("\r");
+    pc.extended(key::down);
+    pc.extended(key::down);
+    pc.type("\r1e-6\r1e-6\r1\rN");
+    pc.extended(key::up);  // the menu comes back on Force
+    pc.extended(key::up);
+    pc.type("\r");
+    pc.check([&] {
+        EXPECT_TRUE(screen_contains("SOLVE FOR CHARGE"));
+        EXPECT_EQ(text_at(10, 4, 42), "Enter charge of point one (in coulombs)  :");
+    });
+    pc.type("1e-6\r1\r0.00899\r");
+    pc.check([&] {
+        EXPECT_EQ(text_at(11, 47, 13), "1e-6 coulombs") << "Q2 is solved for, its last value stays";
+        EXPECT_EQ(text_at(13, 47, 9), "0.00899 N");
+        EXPECT_EQ(text_at(18, 4, 38), "Charge Q2        : 1.000e-006 coulombs");
+    });
+    run(electrostatics_menu);
+}
+
+TEST_F(CoulombPasses, TheMomentumCaptionStandsInAFrameOfItsOwnColour) {
+    for (int i = 0; i < 3; ++i) pc.extended(key::down);
+    pc.type("\r");
+    for (int i = 0; i < 3; ++i) pc.extended(key::down);
+    pc.type("\r");
+    pc.check([&] {
+        EXPECT_TRUE(screen_contains("Momentum Uncertianty"));
+        EXPECT_EQ(attr_at(6, 50), colours().menu_box);
+    });
+    run(quantum_menu);
+}
+
+}  // namespace

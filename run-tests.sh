@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds Solvarium and runs every test: unit tests, end-to-end tests in tmux,
-# and every unit test again under AddressSanitizer and UBSan.
+# every unit test again under AddressSanitizer and UBSan, and the Debian
+# package built, checked by lintian, unpacked and started.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/ensure-packages.sh" cmake:cmake g++:g++ make:make tmux:tmux python3:python3 \
-    /usr/include/gtest/gtest.h:libgtest-dev
+    /usr/include/gtest/gtest.h:libgtest-dev dpkg-shlibdeps:dpkg-dev file:file lintian:lintian man:man-db
 jobs=$(nproc)
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -18,4 +19,6 @@ cmake --build "$here/build-sanitize" -j"$jobs"
 (cd "$here/build-sanitize" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs" -E '^e2e$')
+
+"$here/tests/package/package_test.sh"
 echo "All tests passed."

@@ -24,10 +24,21 @@ std::optional<fs::path> find_program(const std::string& file) {
     return find_on_search_path(file, *path, here);
 }
 
+// After DOS's search, the companions installed with the program: a bare
+// name in their folder beside its binary.
+std::optional<fs::path> find_installed_companion(const std::string& file) {
+    const fs::path folder = machine().companion_directory();
+    if (folder.empty() || file.empty() || file.find('/') != std::string::npos) return std::nullopt;
+    fs::path installed = folder / file;
+    if (!executable_file(installed)) return std::nullopt;
+    return installed;
+}
+
 }  // namespace
 
 StartResult run_program(const std::string& file, const std::string& program_name) {
-    const std::optional<fs::path> program = find_program(file);
+    std::optional<fs::path> program = find_program(file);
+    if (!program) program = find_installed_companion(file);
     if (!program) return StartResult::not_found;
     return machine().start_program({*program, program_name, {}});
 }

@@ -1,6 +1,7 @@
 // Starting a child program and waiting for it, as DOS's spawn with a PATH
 // search did: the name as given in the working directory first, then, when
-// the name has no directory part, each directory of PATH.
+// the name has no directory part, each directory of PATH. Companions are
+// then looked for in the folder they were installed in.
 #pragma once
 #include <string>
 #include <string_view>
@@ -9,8 +10,8 @@
 
 namespace platform::dos {
 
-// Starts file with argv[0] = program_name and the inherited environment,
-// waits for it to end (its exit code is not looked at).
+// Starts a companion with argv[0] = program_name and the inherited
+// environment, waits for it to end (its exit code is not looked at).
 StartResult run_program(const std::string& file, const std::string& program_name);
 
 // The user's command interpreter, standing in for command.com: $SHELL, else

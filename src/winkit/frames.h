@@ -2,7 +2,9 @@
 #pragma once
 #include <string_view>
 
-inline constexpr std::string_view kMainTitle = "≡ Solvarium V5.0 ≡";
+#include "common/version.h"
+
+inline constexpr std::string_view kMainTitle = "≡ Solvarium V" SOLVARIUM_VERSION " ≡";
 inline constexpr std::string_view kFrameTitle = "≡ SOLVARIUM ≡";
 
 // Clears the screen; solid side bars, square rules, title and the MESSAGES caption.

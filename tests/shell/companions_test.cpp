@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(CompanionsTest, SearchOrderOwnNameFirstThenEachPathDirectory) {
+TEST_F(CompanionsTest, SearchOrderOwnNameThenEachPathDirectoryThenTheInstalledFolder) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -84,11 +84,33 @@ TEST_F(CompanionsTest, SearchOrderOwnNameFirstThenEachPathDirectory) {
          "sub/drifter.exe"},
         {"nowhere on PATH", [](const fs::path& d) { fs::create_directories(d / "bin1"); }, "{d}/bin1",
          "formlist.exe", nullptr},
+        {"the installed companions' folder after PATH",
+         [](const fs::path& d) {
+             fs::create_directories(d / "bin1");
+             stand_in::write_program(d / "lib/solvarium/formlist.exe");
+         },
+         "{d}/bin1", "formlist.exe", "lib/solvarium/formlist.exe"},
+        {"PATH before the installed companions' folder",
+         [](const fs::path& d) {
+             stand_in::write_program(d / "bin1/formlist.exe");
+             stand_in::write_program(d / "lib/solvarium/formlist.exe");
+         },
+         "{d}/bin1", "formlist.exe", "bin1/formlist.exe"},
+        {"the installed companions' folder without a PATH",
+         [](const fs::path& d) { stand_in::write_program(d / "lib/solvarium/curvex.exe"); }, std::nullopt,
+         "curvex.exe", "lib/solvarium/curvex.exe"},
+        {"a name with a directory part is not looked for in the installed folder",
+         [](const fs::path& d) { stand_in::write_program(d / "lib/solvarium/sub/drifter.exe"); }, std::nullopt,
+         "sub/drifter.exe", nullptr},
+        {"not executable in the installed folder",
+         [](const fs::path& d) { stand_in::write_program(d / "lib/solvarium/spinlab.exe", "", 0644); }, std::nullopt,
+         "spinlab.exe", nullptr},
         {"PATH unset", [](const fs::path&) {}, std::nullopt, "formlist.exe", nullptr},
         {"PATH empty", [](const fs::path&) {}, "", "formlist.exe", nullptr},
         {"PATH of empty entries", [](const fs::path&) {}, ":::", "formlist.exe", nullptr},
         {"an empty name", [](const fs::path&) {}, "/bin", "", nullptr},
     };
+    pc.installed_companions = here() / "lib/solvarium";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clear_directory();
@@ -243,8 +265,10 @@ TEST_F(CompanionsTest, ShellToDosGreetsInTheUsersShellAndRedrawsTheFrame) {
 
 TEST_F(CompanionsTest, TheCommandInterpreterIsShellElseBinSh) {
     stand_in::write_program(here() / "bin/fake-shell");
+    stand_in::write_program(here() / "lib/solvarium/companion-shell");
     fs::create_directories(here() / "a-directory");
     pc.environment_variables["PATH"] = (here() / "bin").string();
+    pc.installed_companions = here() / "lib/solvarium";
     struct Case {
         const char* what;
         std::optional<std::string> shell;
@@ -256,6 +280,7 @@ TEST_F(CompanionsTest, TheCommandInterpreterIsShellElseBinSh) {
         {"a bare name, found on PATH", "fake-shell", here() / "bin/fake-shell", "fake-shell"},
         {"missing", (here() / "no-such-shell").string(), std::nullopt, ""},
         {"a directory", (here() / "a-directory").string(), std::nullopt, ""},
+        {"only among the installed companions", "companion-shell", std::nullopt, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

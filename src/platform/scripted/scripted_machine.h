@@ -48,6 +48,10 @@ public:
     bool colour_display() const override { return has_colour; }
     std::filesystem::path working_directory() const override { return dir_; }
 
+    // No installed companions unless the test names their folder.
+    std::filesystem::path installed_companions;
+    std::filesystem::path companion_directory() const override { return installed_companions; }
+
     // The environment the program reads: empty unless the test sets it, so no
     // run depends on the PATH or SHELL the tests were started with.
     std::map<std::string, std::string> environment_variables;

@@ -13,6 +13,7 @@
 #include "platform/terminal/child_programs.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/print_spooler.h"
+#include "platform/terminal/program_location.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_traits.h"
 
@@ -72,6 +73,8 @@ public:
 
     bool colour_display() const override { return style_.depth != ColourDepth::monochrome; }
     std::filesystem::path working_directory() const override { return directory_; }
+
+    std::filesystem::path companion_directory() const override { return companions_; }
 
     std::optional<std::string> environment(const std::string& name) const override {
         const char* value = std::getenv(name.c_str());
@@ -146,6 +149,7 @@ private:
     std::optional<VideoBuffer> shown_;
     bool notice_shown_ = false;
     std::filesystem::path directory_;
+    std::filesystem::path companions_ = installed_companion_directory();
     TerminalSize size_;
 };
 

@@ -304,15 +304,8 @@ constexpr TopicItem kItems[] = {
 
 }  // namespace
 
-constexpr TopicMenu kMenu{
-    .section_title = "> RELATIVITY <",
-    .notice = "",
-    .top = 6,
-    .left = 17,
-    .columns = 1,
-    .title = "Select Function",
-    .items = kItems,
-};
+// No notice: the MESSAGES line is left clear while the menu waits.
+constexpr TopicMenu kMenu{.section_title = "> RELATIVITY <", .top = 6, .left = 17, .title = "Select Function", .items = kItems};
 
 }  // namespace relativity
 

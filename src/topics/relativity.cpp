@@ -305,7 +305,14 @@ constexpr TopicItem kItems[] = {
 }  // namespace
 
 // No notice: the MESSAGES line is left clear while the menu waits.
-constexpr TopicMenu kMenu{.section_title = "> RELATIVITY <", .top = 6, .left = 17, .title = "Select Function", .items = kItems};
+constexpr TopicMenu kMenu{
+    .section_title = "> RELATIVITY <",
+    .notice = {},
+    .top = 6,
+    .left = 17,
+    .title = "Select Function",
+    .items = kItems,
+};
 
 }  // namespace relativity
 

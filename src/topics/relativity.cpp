@@ -304,12 +304,12 @@ constexpr TopicItem kItems[] = {
 
 }  // namespace
 
+// No notice: the MESSAGES line is left clear while the menu waits.
 constexpr TopicMenu kMenu{
     .section_title = "> RELATIVITY <",
-    .notice = "",
+    .notice = {},
     .top = 6,
     .left = 17,
-    .columns = 1,
     .title = "Select Function",
     .items = kItems,
 };

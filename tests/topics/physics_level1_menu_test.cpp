@@ -29,7 +29,7 @@ TEST_F(PhysicsLevel1Menu, ShowsPanelSectionTitleNoticeAndItems) {
     EXPECT_NE(row(7).find("Select Option"), std::string::npos);
     for (int item = 1; item <= 9; ++item) {
         const std::string_view text = kItems[item - 1];
-        EXPECT_EQ(text_at(item_row(item), kItemCol, static_cast<int>(text.size())), text) << item;
+        EXPECT_EQ(text_at(item_row(item), item_col(), static_cast<int>(text.size())), text) << item;
     }
     EXPECT_TRUE(topic_item_highlighted(1));
 }

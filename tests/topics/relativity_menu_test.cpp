@@ -31,7 +31,7 @@ TEST_F(RelativityMenu, ShowsPanelSectionTitleAndThirteenItemsWithoutANotice) {
     EXPECT_EQ(text_at(6, 17, 1), "╔");
     for (int item = 1; item <= 13; ++item) {
         const std::string_view text = kItems[item - 1];
-        EXPECT_EQ(text_at(item_row(item), kItemCol, static_cast<int>(text.size())), text) << item;
+        EXPECT_EQ(text_at(item_row(item), item_col(), static_cast<int>(text.size())), text) << item;
     }
     EXPECT_TRUE(topic_item_highlighted(1));
     EXPECT_EQ(text_at(23, 14, 65), std::string(65, ' '));

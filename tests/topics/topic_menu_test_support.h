@@ -1,0 +1,29 @@
+// Driving a topic menu by keys, as a user would.
+#pragma once
+#include "support/scripted_test.h"
+#include "topics/topic_menu.h"
+#include "winkit/input.h"
+
+class TopicMenuTest : public ScriptedTest {
+protected:
+    TopicMenuTest(const TopicMenu& menu, void (*run_menu)()) : menu_(menu), run_menu_(run_menu) {}
+
+    // Moves a freshly opened menu's bar from item 1 down to item and picks it.
+    void pick(int item) {
+        for (int i = 1; i < item; ++i) pc.extended(key::down);
+        pc.type("\r");
+    }
+
+    RunEnd run_topic_menu() { return run(run_menu_); }
+
+    // The items stand one a row under the menu's top border, two columns in.
+    int item_row(int item) const { return menu_.top + item; }
+    int item_col() const { return menu_.left + 2; }
+    bool topic_item_highlighted(int item) const {
+        return attr_at(item_row(item), item_col()) == colours().selected_text;
+    }
+
+private:
+    const TopicMenu& menu_;
+    void (*run_menu_)();
+};

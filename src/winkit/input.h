@@ -14,6 +14,10 @@ constexpr int up = 72;
 constexpr int down = 80;
 constexpr int left = 75;
 constexpr int right = 77;
+constexpr int home = 71;
+constexpr int end = 79;
+constexpr int page_up = 73;
+constexpr int page_down = 81;
 }  // namespace key
 
 // Looks for a mouse driver; sets the program's mouse flag.

@@ -31,6 +31,7 @@ public:
     void extended(int second_code);         // 0 then the second code (F1 is 59)
     void click(int row, int col);           // left press and release at a cell
     void click_with_right_held(int row, int col);
+    void move_mouse(int row, int col);      // the pointer moves to a cell, no button held
     void set_clock(LocalTime t);            // the clock moves when this step is taken
     bool script_empty() const { return script_.empty(); }
 
@@ -49,7 +50,8 @@ private:
     struct Keys { std::vector<int> codes; };
     struct Click { int row, col; bool right_held; };
     struct Clock { LocalTime time; };
-    using Step = std::variant<Keys, Click, Clock>;
+    struct Move { int row, col; };
+    using Step = std::variant<Keys, Click, Clock, Move>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

@@ -1,0 +1,6 @@
+// Grams, moles and particles of a substance: n = m / M, N = n · NA.
+#pragma once
+
+void run_amount_screen();
+
+inline constexpr double kAvogadro = 6.02214076e23;  // per mole, exact since 2019

@@ -21,8 +21,9 @@ TEST_P(CompanionRandomStreamTest, SurvivesRandomInput) {
     constexpr int kEvents = 3000;
     queue_random_events(pc, std::get<1>(GetParam()), kEvents);
     for (int starts = 1;; ++starts) {
-        // The screen saver may end at every event, but never without one.
-        ASSERT_LE(starts, kEvents + 1) << program.name << " keeps ending without taking input";
+        // The screen saver may end at every key, but never without one (a
+        // random word types up to six keys).
+        ASSERT_LE(starts, 6 * kEvents + 1) << program.name << " keeps ending without taking input";
         const PlotCells cells = starts % 2 ? PlotCells::blocks : PlotCells::ascii;
         const RunEnd end = run_program(program.run, cells);
         ASSERT_FALSE(end.exit_code) << program.name;

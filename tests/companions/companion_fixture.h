@@ -6,6 +6,7 @@
 
 #include "companions/base/companion_main.h"
 #include "support/scripted_test.h"
+#include "winkit/input.h"
 
 class CompanionTest : public ScriptedTest {
 protected:
@@ -19,6 +20,12 @@ protected:
         });
     }
 
+    // Item k of the menu on the screen, by the arrows and Enter.
+    void choose(int item) {
+        for (int i = 1; i < item; ++i) pc.extended(key::down);
+        pc.key(key::enter);
+    }
+
     // Animation frames falling due with nothing typed.
     void pass_frames(int count) {
         for (int i = 0; i < count; ++i) pc.set_clock(pc.clock);
@@ -30,10 +37,13 @@ protected:
         return true;
     }
 
-    // The MESSAGES line's notice, without the padding after it.
-    std::string notice() const {
-        std::string text = text_at(23, 14, 65);
-        text.erase(text.find_last_not_of(' ') + 1);
+    // Part of a row without the blanks (and the frame) after it.
+    std::string trimmed(int r, int c, int n) const {
+        std::string text = text_at(r, c, n);
+        text.erase(text.find_last_not_of(" ║") + 1);
         return text;
     }
+
+    // The MESSAGES line's notice.
+    std::string notice() const { return trimmed(23, 14, 65); }
 };

@@ -23,11 +23,7 @@ protected:
         pc.type(vp);
         pc.key(key::enter);
     }
-    std::string readout() const {
-        std::string text = row(20);
-        text.erase(text.find_last_not_of(" ║") + 1);
-        return text.substr(text.find("VGS"));
-    }
+    std::string readout() const { return trimmed(20, 3, 75); }
 };
 
 TEST_F(CurvexTest, MainScreenOffersTheChannelAndNamesTheWayOut) {

@@ -102,7 +102,9 @@ TEST(Elements, AllHundredAndEighteenInOrderWithTheirWeights) {
         EXPECT_TRUE(symbols.insert(e.symbol).second) << e.symbol;
         EXPECT_EQ(find_element(e.symbol), &e);
         EXPECT_GT(atomic_weight(e), 0.0) << e.symbol;
-        if (i > 0) EXPECT_GT(atomic_weight(e), atomic_weight(elements()[i - 1]) - 2.0) << e.symbol;  // Ar, Co, Te, Np
+        if (i > 0) {
+            EXPECT_GT(atomic_weight(e), atomic_weight(elements()[i - 1]) - 2.0) << e.symbol;  // Ar, Co, Te, Np
+        }
     }
     struct Spot {
         const char* symbol;

@@ -9,18 +9,7 @@
 
 namespace {
 
-class MolekitTest : public CompanionTest {
-protected:
-    void open_tool(int item) {
-        for (int i = 1; i < item; ++i) pc.extended(key::down);
-        pc.key(key::enter);
-    }
-    std::string trimmed(int r, int c, int n) const {
-        std::string text = text_at(r, c, n);
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    }
-};
+using MolekitTest = CompanionTest;
 
 TEST_F(MolekitTest, MainScreenListsTheToolsAndTheWayOut) {
     ASSERT_TRUE(run_program(run_molekit).script_ended);
@@ -32,7 +21,7 @@ TEST_F(MolekitTest, MainScreenListsTheToolsAndTheWayOut) {
 }
 
 TEST_F(MolekitTest, MolarMassAndMassPercentOfWater) {
-    open_tool(1);
+    choose(1);
     pc.type("H2O\r");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 18.015 g/mol") << screen();
@@ -43,25 +32,25 @@ TEST_F(MolekitTest, MolarMassAndMassPercentOfWater) {
 }
 
 TEST_F(MolekitTest, HydratesAndGroupsOnTheScreen) {
-    open_tool(1);
+    choose(1);
     pc.type("CuSO4·5H2O\r");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 249.68 g/mol");
-    open_tool(1);
+    choose(1);
     pc.type("Ca3(PO4)2\r");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 310.17 g/mol");
 }
 
 TEST_F(MolekitTest, AMistakeIsPointedAtAndTheFieldAsksAgain) {
-    open_tool(1);
+    choose(1);
     pc.type("Ca3(PO4\r");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(notice(), "This ( is never closed.");
     EXPECT_EQ(text_at(8, 13 + 3, 1), "^");
     EXPECT_EQ(attr_at(8, 16), 12);
     // Mended, the formula is taken and the pointer goes.
-    open_tool(1);
+    choose(1);
     pc.type("Ca3(PO4\r)2\r");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 310.17 g/mol");
@@ -85,7 +74,7 @@ TEST_F(MolekitTest, GramsMolesAndParticles) {
         {"CuSO4·5H2O", 3, "6.02214076e23", "249.677 g", "1.0000 mol", "6.0221e+023"},
     };
     for (const Case& c : cases) {
-        open_tool(2);
+        choose(2);
         pc.type(std::string(c.formula) + "\r");
         for (int i = 1; i < c.given; ++i) pc.extended(key::down);
         pc.key(key::enter);
@@ -95,7 +84,7 @@ TEST_F(MolekitTest, GramsMolesAndParticles) {
         EXPECT_EQ(trimmed(12, 42, 36), std::string("Amount    : ") + c.amount);
         EXPECT_EQ(trimmed(13, 42, 36), std::string("Particles : ") + c.particles);
     }
-    open_tool(2);
+    choose(2);
     pc.type("H2O\r\r-1\r");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(notice(), "A mass cannot be negative.");
@@ -118,17 +107,17 @@ TEST_F(MolekitTest, ThePeriodicTableFollowsArrowsClicksAndTypedSymbols) {
         {"a click on a gap changes nothing", [](auto& m) { m.click(5, 20); }, "1   H   Hydrogen"},
     };
     for (const Case& c : cases) {
-        open_tool(3);
+        choose(3);
         c.keys(pc);
         ASSERT_TRUE(run_program(run_molekit).script_ended);
         EXPECT_EQ(trimmed(15, 6, 60), c.first_line) << c.what << "\n" << screen();
     }
-    open_tool(3);
+    choose(3);
     pc.type("Tc");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(16, 6, 74), "No standard atomic weight; mass number of its longest-lived isotope : [97]");
     EXPECT_EQ(trimmed(17, 6, 60), "Period 5, group 7, d-block");
-    open_tool(3);
+    choose(3);
     pc.type("Nd");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(17, 6, 60), "Period 6, a lanthanoid, f-block");
@@ -164,15 +153,15 @@ TEST(TableLayout, EveryElementHasAPlaceOfItsOwn) {
 }
 
 TEST_F(MolekitTest, EscapeGoesBackAndThenOut) {
-    open_tool(3);
+    choose(3);
     pc.key(key::escape);
-    open_tool(1);
+    choose(1);
     pc.key(key::escape);
     pc.key(key::escape);
     const RunEnd end = run_program(run_molekit);
     EXPECT_TRUE(end.returned);
     EXPECT_TRUE(screen_blank());
-    open_tool(4);
+    choose(4);
     EXPECT_TRUE(run_program(run_molekit).returned);
 }
 

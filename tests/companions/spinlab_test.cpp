@@ -12,19 +12,11 @@ namespace {
 
 class SpinlabTest : public CompanionTest {
 protected:
-    void open_demo(int item) {
-        for (int i = 1; i < item; ++i) pc.extended(key::down);
-        pc.key(key::enter);
-    }
     void press(int second_code, int times) {
         for (int i = 0; i < times; ++i) pc.extended(second_code);
     }
     // The value behind a label of the numbers beside the picture.
-    std::string figure(int r) const {
-        std::string text = text_at(r, 48, 31);
-        text.erase(text.find_last_not_of(" ║") + 1);
-        return text;
-    }
+    std::string figure(int r) const { return trimmed(r, 48, 31); }
     std::string picture() const {
         std::string all;
         for (int r = 4; r <= 20; ++r) all += text_at(r, 2, 45) + "\n";
@@ -50,14 +42,14 @@ TEST(SpinPhysics, MatchesTheFormulasWorkedByHand) {
 }
 
 TEST_F(SpinlabTest, PullingTheArmsInSpeedsTheFigureUp) {
-    open_demo(1);
+    choose(1);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_EQ(figure(8), "I          = 2.500 kg·m²") << screen();
     EXPECT_EQ(figure(10), "w          = 1.500 rad/s");
 
     // From r = 1.0 m to 0.6 m: I = 0.5 + 2 (0.36) = 1.22, w = 3.75 / 1.22 = 3.074 rad/s,
     // 29.35 rev/min, K = 1/2 (1.22) (3.074)^2 = 5.763 J; L stays 3.750.
-    open_demo(1);
+    choose(1);
     press(key::down, 4);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_EQ(figure(7), "r          = 0.60 m");
@@ -69,28 +61,28 @@ TEST_F(SpinlabTest, PullingTheArmsInSpeedsTheFigureUp) {
     EXPECT_EQ(figure(16), "2.500·1.500 = 1.220·3.074");
 
     // The arms stop at 0.2 m and at 1.0 m: w = 3.75 / 0.58 = 6.466 rad/s.
-    open_demo(1);
+    choose(1);
     press(key::down, 20);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_EQ(figure(7), "r          = 0.20 m");
     EXPECT_EQ(figure(10), "w          = 6.466 rad/s");
-    open_demo(1);
+    choose(1);
     press(key::up, 5);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_EQ(figure(7), "r          = 1.00 m");
 }
 
 TEST_F(SpinlabTest, TheFigureTurnsFrameByFrameAndStandsStillWithout) {
-    open_demo(1);
+    choose(1);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     const std::string still = picture();
     EXPECT_NE(still.find("█"), std::string::npos) << still;
-    open_demo(1);
+    choose(1);
     pass_frames(10);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_NE(picture(), still);
     // A key is no frame: the figure has not moved.
-    open_demo(1);
+    choose(1);
     pc.type("x");
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_EQ(picture(), still);
@@ -113,7 +105,7 @@ TEST_F(SpinlabTest, TheGyroscopePrecessesSlowerTheFasterItSpins) {
         {-20, 0, "500 rev/min", "14.983 rad/s", "0.419 s", true},
     };
     for (const Case& c : cases) {
-        open_demo(2);
+        choose(2);
         press(c.faster >= 0 ? key::up : key::down, c.faster >= 0 ? c.faster : -c.faster);
         press(key::right, c.longer);
         ASSERT_TRUE(run_program(run_spinlab).script_ended);
@@ -122,13 +114,13 @@ TEST_F(SpinlabTest, TheGyroscopePrecessesSlowerTheFasterItSpins) {
         EXPECT_EQ(figure(16), std::string("One turn in   ") + c.period);
         EXPECT_EQ(figure(20), c.rough ? "Spin this slow: Ω is rough." : "");
     }
-    open_demo(2);
+    choose(2);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_EQ(figure(6), "I = ½·m·R²  = 6.250e-004 kg·m²");
     EXPECT_EQ(figure(9), "L = I·w     = 0.196 kg·m²/s");
     EXPECT_EQ(figure(12), "m·g·r       = 0.490 N·m");
     const std::string still = picture();
-    open_demo(2);
+    choose(2);
     pass_frames(8);
     ASSERT_TRUE(run_program(run_spinlab).script_ended);
     EXPECT_NE(picture(), still);
@@ -143,10 +135,10 @@ TEST_F(SpinlabTest, AMonochromeDisplayGetsTheMessageInstead) {
 }
 
 TEST_F(SpinlabTest, EscapeLeavesEachDemonstrationThenTheProgram) {
-    open_demo(1);
+    choose(1);
     pass_frames(3);
     pc.key(key::escape);
-    open_demo(2);
+    choose(2);
     pass_frames(3);
     pc.key(key::escape);
     pc.key(key::escape);

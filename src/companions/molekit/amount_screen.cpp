@@ -8,13 +8,12 @@
 #include "common/program_values.h"
 #include "companions/base/companion_prompt.h"
 #include "companions/molekit/formula_field.h"
-#include "companions/molekit/molekit_frame.h"
 #include "winkit/menu.h"
 #include "winkit/screen.h"
 
 namespace {
 
-constexpr int kFormulaRow = 7, kMassRow = 9, kMenuRow = 11, kPromptRow = 17, kResultCol = 42;
+constexpr int kMassRow = 9, kMenuRow = 11, kPromptRow = 17, kResultCol = 42;
 
 struct Given {
     std::string_view item;
@@ -69,16 +68,13 @@ void convert_for(double molar_mass) {
 
 }  // namespace
 
-void run_amount_screen() {
-    draw_molekit_frame("Enter Take   Esc Back");
-    put_text_mid(4, colours().menu_text, "Grams, moles and particles");
-    put_text_mid(5, colours().menu_box, "n = m / M      N = n · NA      NA = 6.02214076e+023 per mole");
-    std::string typed;
-    while (const auto c = ask_formula(kFormulaRow, 3, typed)) {
-        const double m = molar_mass(*c);
-        clear_region(kMassRow, 1, 21, 78);
-        put_text(kMassRow, 3, colours().menu_text, "Molar mass : " + molar_mass_text(m) + " g/mol");
-        convert_for(m);
-        clear_region(kMassRow, 1, 21, 78);
-    }
+void run_amount_screen(PlotCells) {
+    run_formula_screen("Enter Take   Esc Back", "Grams, moles and particles",
+                       "n = m / M      N = n · NA      NA = 6.02214076e+023 per mole", [](const Composition& c) {
+                           const double m = molar_mass(c);
+                           clear_region(kMassRow, 1, 21, 78);
+                           put_text(kMassRow, 3, colours().menu_text, "Molar mass : " + molar_mass_text(m) + " g/mol");
+                           convert_for(m);
+                           clear_region(kMassRow, 1, 21, 78);
+                       });
 }

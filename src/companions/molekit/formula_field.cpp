@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
+#include "companions/molekit/molekit_frame.h"
 #include "companions/base/companion_prompt.h"
 #include "companions/base/text_field.h"
 #include "winkit/entry.h"
@@ -39,4 +40,13 @@ std::string molar_mass_text(double grams_per_mole) {
     if (!std::isfinite(grams_per_mole) || grams_per_mole <= 0.0) return quantity_text(grams_per_mole, 3);
     const int integer_digits = static_cast<int>(std::floor(std::log10(grams_per_mole))) + 1;
     return c_format("%.*f", std::clamp(5 - integer_digits, 0, 4), grams_per_mole);
+}
+
+void run_formula_screen(std::string_view keys, std::string_view heading, std::string_view explanation,
+                        const std::function<void(const Composition&)>& use) {
+    draw_molekit_frame(keys);
+    put_text_mid(4, colours().menu_text, heading);
+    put_text_mid(5, colours().menu_box, explanation);
+    std::string typed;
+    while (const auto c = ask_formula(7, 3, typed)) use(*c);
 }

@@ -6,12 +6,11 @@
 #include "common/program_values.h"
 #include "companions/base/companion_frame.h"
 #include "companions/molekit/formula_field.h"
-#include "companions/molekit/molekit_frame.h"
 #include "winkit/screen.h"
 
 namespace {
 
-constexpr int kFormulaRow = 7, kMassRow = 10, kTableRow = 12, kShownElements = 9;
+constexpr int kMassRow = 10, kTableRow = 12, kShownElements = 9;
 constexpr const char* kRowFormat = "%-19s %8s   %13s   %11s   %6s";
 
 void show_composition(const Composition& c) {
@@ -41,10 +40,7 @@ void show_composition(const Composition& c) {
 
 }  // namespace
 
-void run_mass_screen() {
-    draw_molekit_frame("Enter Work it out   Esc Back to the menu");
-    put_text_mid(4, colours().menu_text, "Molar mass and mass percent of a formula");
-    put_text_mid(5, colours().menu_box, "Type it as chemists write it: H2O, Ca3(PO4)2, K4[Fe(CN)6], CuSO4·5H2O");
-    std::string typed;
-    while (const auto c = ask_formula(kFormulaRow, 3, typed)) show_composition(*c);
+void run_mass_screen(PlotCells) {
+    run_formula_screen("Enter Work it out   Esc Back to the menu", "Molar mass and mass percent of a formula",
+                       "Type it as chemists write it: H2O, Ca3(PO4)2, K4[Fe(CN)6], CuSO4·5H2O", show_composition);
 }

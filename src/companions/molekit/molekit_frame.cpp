@@ -2,4 +2,4 @@
 
 #include "companions/base/companion_frame.h"
 
-void draw_molekit_frame(std::string_view keys) { draw_companion_frame("≡ MoleKit · Chemistry Kit ≡", keys); }
+void draw_molekit_frame(std::string_view keys) { draw_companion_frame(kMolekitTitle, keys); }

@@ -2,4 +2,6 @@
 #pragma once
 #include <string_view>
 
+inline constexpr std::string_view kMolekitTitle = "≡ MoleKit · Chemistry Kit ≡";
+
 void draw_molekit_frame(std::string_view keys);

@@ -94,7 +94,7 @@ bool is_letter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' &
 
 }  // namespace
 
-void run_table_screen() {
+void run_table_screen(PlotCells) {
     draw_molekit_frame("←→↑↓ Move   Click or type a symbol to jump   Esc Back");
     set_cursor_visible(false);
     draw_table();

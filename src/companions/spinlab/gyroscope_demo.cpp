@@ -113,9 +113,4 @@ private:
 
 }  // namespace
 
-void run_gyroscope_demo(PlotCells cells) {
-    draw_spinlab_frame("↑↓ Spin faster, slower   ←→ Arm shorter, longer   Esc Back");
-    put_text(3, 3, colours().menu_text, "A spinning gyroscope held at one end");
-    GyroscopeDemo demo(cells);
-    run_animation({[&] { demo.draw(); }, [&] { demo.advance(); }, [&](const CompanionEvent& e) { return demo.take(e); }});
-}
+void run_gyroscope_demo(PlotCells cells) { run_demo<GyroscopeDemo>("↑↓ Spin faster, slower   ←→ Arm shorter, longer   Esc Back", "A spinning gyroscope held at one end", cells); }

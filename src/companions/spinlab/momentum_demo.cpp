@@ -95,9 +95,4 @@ private:
 
 }  // namespace
 
-void run_momentum_demo(PlotCells cells) {
-    draw_spinlab_frame("↑ Arms out   ↓ Arms in   Esc Back");
-    put_text(3, 3, colours().menu_text, "A figure turning freely, seen from above");
-    MomentumDemo demo(cells);
-    run_animation({[&] { demo.draw(); }, [&] { demo.advance(); }, [&](const CompanionEvent& e) { return demo.take(e); }});
-}
+void run_momentum_demo(PlotCells cells) { run_demo<MomentumDemo>("↑ Arms out   ↓ Arms in   Esc Back", "A figure turning freely, seen from above", cells); }

@@ -1,33 +1,28 @@
 #include "companions/spinlab/spinlab.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "common/program_values.h"
 #include "companions/base/companion_frame.h"
+#include "companions/base/tool_menu.h"
 #include "companions/spinlab/demos.h"
-#include "winkit/menu.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"
 
 namespace {
 
-struct Demo {
-    std::string_view text;
-    void (*run)(PlotCells);  // none: leave Spinlab
-};
+constexpr std::string_view kTitle = "≡ Spinlab · Rotational Effects ≡";
 
-constexpr std::array<Demo, 3> kDemos = {{
+constexpr CompanionTool kDemos[] = {
     {"Conservation of Angular Momentum", run_momentum_demo},
     {"Gyroscope Precession", run_gyroscope_demo},
     {"Exit Spinlab", nullptr},
-}};
-constexpr auto kDemoTexts = item_texts<kDemos, &Demo::text>();
+};
 
 }  // namespace
 
-void draw_spinlab_frame(std::string_view keys) { draw_companion_frame("≡ Spinlab · Rotational Effects ≡", keys); }
+void draw_spinlab_frame(std::string_view keys) { draw_companion_frame(kTitle, keys); }
 
 void show_figure(int row, std::string_view label, const std::string& value) {
     constexpr int kCol = 48;
@@ -43,15 +38,5 @@ void run_spinlab(PlotCells cells) {
         show_notice_and_wait("EGA or Higher monitor is needed to run Spinlab.", colours().menu_text);
         return;
     }
-    int choice = 1;
-    for (;;) {
-        draw_spinlab_frame("↑↓ Enter Choose   Esc Exit");
-        put_text_mid(5, colours().menu_text, "Rotational effects, animated");
-        choice = run_menu({.top = 8, .left = 21, .items = kDemoTexts, .title = " Spinlab ", .initial = choice});
-        if (choice == 0) return;
-        if (choice < 0) continue;
-        void (*run)(PlotCells) = kDemos[static_cast<std::size_t>(choice - 1)].run;
-        if (!run) return;
-        run(cells);
-    }
+    run_tool_menu({kTitle, "Rotational effects, animated", " Spinlab ", 21, kDemos}, cells);
 }

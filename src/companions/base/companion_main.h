@@ -6,13 +6,15 @@
 //     run it on the scripted machine after start_companion();
 //   - a `CompanionProgram` naming it, and a main.cpp of one line:
 //       int main() { return companion_main(kCurvex); }
-//   - a line in src/companions/CMakeLists.txt, which builds the executable
-//     under the file name the main menu starts (curvex.exe) beside solvarium.
+//   - its name in the companion_programs list of src/companions/CMakeLists.txt,
+//     which builds the executable under the file name the main menu starts
+//     (curvex.exe) beside solvarium; its tests go in tests/companions/.
 //
 // What every companion shares is here and beside it: the start-up (mouse,
 // colours from zelpro.cfg), the terminal session and the way out
-// (companion_main), the frame with its key line (companion_frame.h), one
-// input wait for keys, clicks and animation frames (companion_input.h),
+// (companion_main), the frame with its key line (companion_frame.h), a
+// main menu of tools (tool_menu.h), one input wait for keys, clicks and
+// animation frames (companion_input.h) and the animation loop (animation.h),
 // number prompts and number text (companion_prompt.h), a text field
 // (text_field.h) and a canvas of half-cell pixels (pixel_canvas.h).
 #pragma once

@@ -1,12 +1,9 @@
-// Solvarium: an interactive formula solver and physics tutorial.
 #include <cstdio>
-#include <exception>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/terminal/program_location.h"
-#include "platform/terminal/terminal_machine.h"
+#include "platform/terminal/terminal_program.h"
 #include "shell/command_line.h"
 #include "shell/main_program.h"
 
@@ -17,28 +14,5 @@ int main(int argc, char** argv) {
         std::fputs(answer->text.c_str(), answer->to_error_stream ? stderr : stdout);
         return answer->status;
     }
-
-    std::unique_ptr<platform::Machine> pc;
-    try {
-        pc = platform::make_terminal_machine();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "solvarium: %s\n", e.what());
-        return 1;
-    }
-    platform::set_machine(pc.get());
-    int code = 0;
-    try {
-        code = run_solvarium();
-    } catch (const platform::ProgramExit& exit) {
-        code = exit.code;
-    } catch (const std::exception& e) {
-        platform::set_machine(nullptr);
-        // Give the user their terminal back first, so the reason is readable.
-        pc.reset();
-        std::fprintf(stderr, "solvarium: internal error: %s\n", e.what());
-        return 1;
-    }
-    platform::set_machine(nullptr);
-    pc->finish();
-    return code;
+    return platform::run_on_terminal("solvarium", run_solvarium);
 }

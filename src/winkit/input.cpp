@@ -26,6 +26,17 @@ void wait_for_input(bool clock_on) {
     pc().wait_for_input(clock_on ? pc().next_minute() : std::nullopt);
 }
 
+bool wait_for_input_until(std::optional<platform::SteadyTime> deadline) { return pc().wait_for_input(deadline); }
+
+platform::MouseDriver::Status mouse_status() { return pc().mouse.status(); }
+
+int mouse_left_presses() { return pc().mouse.left_presses(); }
+
+void free_pointer() {
+    pc().mouse.set_horizontal_limits(0, (platform::VideoBuffer::kCols - 1) * 8);
+    pc().mouse.set_vertical_limits(0, (platform::VideoBuffer::kRows - 1) * 8);
+}
+
 int get_input_event() {
     if (!mouse_present()) return getch();
     pc().mouse.left_presses();  // presses made before the wait do not count

@@ -2,6 +2,7 @@
 // the machine's one wait, so nothing spins while idle.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/machine.h"
@@ -17,6 +18,10 @@ constexpr int up = 72;
 constexpr int down = 80;
 constexpr int left = 75;
 constexpr int right = 77;
+constexpr int home = 71;
+constexpr int end = 79;
+constexpr int page_up = 73;
+constexpr int page_down = 81;
 }  // namespace key
 
 // Looks for a mouse driver; sets the program's mouse flag.
@@ -44,6 +49,17 @@ void drop_second_code(int code);
 
 // Waits for any input, until the clock tick should look again when clock_on.
 void wait_for_input(bool clock_on);
+
+// Waits for any input until the deadline (none: until input comes); false
+// when the deadline passed first. For programs that pace frames of their own.
+bool wait_for_input_until(std::optional<platform::SteadyTime> deadline);
+
+// The mouse driver's state, and its count of left presses since the last
+// look (which that look resets).
+platform::MouseDriver::Status mouse_status();
+int mouse_left_presses();
+// Lets the pointer go anywhere on the screen again (a menu keeps it in its box).
+void free_pointer();
 
 // Redraws the status panel's time when the minute changed.
 void update_clock();

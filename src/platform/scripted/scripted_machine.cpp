@@ -39,6 +39,8 @@ void ScriptedMachine::click(int row, int col) { script_.push_back(Click{row, col
 
 void ScriptedMachine::click_with_right_held(int row, int col) { script_.push_back(Click{row, col, true}); }
 
+void ScriptedMachine::move_mouse(int row, int col) { script_.push_back(Move{row, col}); }
+
 void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
 
 void ScriptedMachine::check(std::function<void()> at_this_step) { script_.push_back(Check{std::move(at_this_step)}); }
@@ -90,6 +92,8 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
         if (c->right_held) mouse.press(1);
         mouse.press(0);
         release_pending_ = true;
+    } else if (auto* m = std::get_if<Move>(&step)) {
+        mouse.move_to(m->col * 8, m->row * 8);
     } else if (auto* t = std::get_if<Clock>(&step)) {
         clock = t->time;
         return false;  // the deadline passed; no input

@@ -34,6 +34,7 @@ public:
     void extended(int second_code);         // 0 then the second code (F1 is 59)
     void click(int row, int col);           // left press and release at a cell
     void click_with_right_held(int row, int col);
+    void move_mouse(int row, int col);      // the pointer moves to a cell, no button held
     void set_clock(LocalTime t);            // the clock moves when this step is taken
     // Runs a check of the test's when the program first waits at this point
     // of the script, so one run can be looked at in several places.
@@ -81,7 +82,8 @@ private:
     struct Click { int row, col; bool right_held; };
     struct Clock { LocalTime time; };
     struct Check { std::function<void()> run; };
-    using Step = std::variant<Keys, Click, Clock, Check>;
+    struct Move { int row, col; };
+    using Step = std::variant<Keys, Click, Clock, Check, Move>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

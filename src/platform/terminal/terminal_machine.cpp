@@ -47,12 +47,13 @@ std::optional<SteadyTime> earliest(std::optional<SteadyTime> a, std::optional<St
 
 class TerminalMachine final : public Machine {
 public:
-    explicit TerminalMachine(const TerminalEnvironment& env)
+    TerminalMachine(const TerminalEnvironment& env, const TerminalOptions& options)
         : decoder_(escape_delay(env.escape_delay), utf8_locale(env.locale)),
           style_{colour_depth(env), utf8_locale(env.locale)},
           directory_(std::filesystem::current_path()),
           size_(session_.size()) {
         mouse.installed = true;
+        if (options.report_all_mouse_motion) session_.report_all_motion();
     }
 
     ~TerminalMachine() override = default;
@@ -271,8 +272,8 @@ std::string TerminalMachine::exit_screen() const {
 
 }  // namespace
 
-std::unique_ptr<Machine> make_terminal_machine() {
-    return std::make_unique<TerminalMachine>(read_terminal_environment());
+std::unique_ptr<Machine> make_terminal_machine(const TerminalOptions& options) {
+    return std::make_unique<TerminalMachine>(read_terminal_environment(), options);
 }
 
 }  // namespace platform

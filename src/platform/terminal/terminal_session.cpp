@@ -29,10 +29,13 @@ constexpr std::string_view kModesOn =
     "\x1b[?1000h"   // button presses and releases
     "\x1b[?1002h"   // movement while a button is held
     "\x1b[?2004h";  // bracketed paste
-constexpr std::string_view kMouseOff = "\x1b[?2004l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
+// Reports of every movement, for a program that asks for them (a screen
+// saver ends when the mouse moves); off with the other reports.
+constexpr std::string_view kAllMotionOn = "\x1b[?1003h";
+constexpr std::string_view kMouseOff = "\x1b[?2004l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
 constexpr std::string_view kModesOff =
     "\x1b[0m\x1b[?25h"
-    "\x1b[?2004l\x1b[?1002l\x1b[?1000l\x1b[?1006l"
+    "\x1b[?2004l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l"
     "\x1b[?7h"
     "\x1b[?1049l";
 
@@ -194,6 +197,7 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::enter() {
     set_attributes(tty_, TCSANOW, raw_mode(original_));
     write_all(kModesOn);
+    if (all_motion_) write_all(kAllMotionOn);
     active_ = true;
     shared.modes_on = 1;
 }
@@ -204,6 +208,11 @@ void TerminalSession::leave(std::string_view epilogue) {
     set_attributes(tty_, TCSADRAIN, original_);
     shared.modes_on = 0;
     active_ = false;
+}
+
+void TerminalSession::report_all_motion() {
+    all_motion_ = true;
+    if (active_) write_all(kAllMotionOn);
 }
 
 void TerminalSession::stop_mouse_and_drain() {

@@ -36,6 +36,10 @@ public:
     void leave(std::string_view epilogue = {});
     bool active() const { return active_; }
 
+    // Every mouse movement is reported from now on, not only drags; kept
+    // across suspensions and children.
+    void report_all_motion();
+
     // Turns the mouse reports off and throws away those still on their way.
     void stop_mouse_and_drain();
 
@@ -62,6 +66,7 @@ private:
     termios original_{};
     bool active_ = false;
     bool lost_ = false;
+    bool all_motion_ = false;
 };
 
 }  // namespace platform

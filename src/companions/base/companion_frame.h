@@ -1,0 +1,14 @@
+// The frame every companion screen stands in: Solvarium's topic frame with
+// the companion's title, and a line naming the keys (and the way out) on
+// the bottom edge. The work area inside is rows 3 to 21, columns 1 to 78;
+// notices go on the MESSAGES line, row 23.
+#pragma once
+#include <string_view>
+
+void draw_companion_frame(std::string_view title, std::string_view keys);
+
+// Puts another key line on the bottom edge.
+void show_companion_keys(std::string_view keys);
+
+// Blanks the work area, rows 3 to 21, columns 1 to 78.
+void clear_companion_work_area();

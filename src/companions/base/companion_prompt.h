@@ -1,0 +1,21 @@
+// Numbers in the companions: a prompt with its number field, and the text
+// a value is shown in.
+#pragma once
+#include <string>
+#include <string_view>
+
+enum class Answer { taken, escape };
+
+// Writes the prompt at (row, col) and takes a number in the field after it.
+// An empty Enter keeps value when keep is true (it is shown again); without
+// one, and for a number too large to work with, the MESSAGES line says what
+// to do and the field asks again. Escape leaves value as it was.
+Answer ask_number(int row, int col, std::string_view prompt, double& value, bool keep);
+
+// A value with the given decimals: fixed for 0 and for sizes from 0.01 to a
+// million, else with an exponent in the program's form (1.500e-004);
+// infinite and undefined values in the program's one wording.
+std::string quantity_text(double value, int decimals);
+
+// Tells the user on the MESSAGES line, in the error colour.
+void show_error(std::string_view text);

@@ -1,0 +1,44 @@
+#include "companions/base/text_field.h"
+
+#include "companions/base/companion_input.h"
+#include "winkit/entry.h"
+#include "winkit/input.h"
+#include "winkit/screen.h"
+
+namespace {
+
+bool printable(int code) { return (code >= 32 && code < 127) || (code >= 128 && code <= 254); }
+
+void show_field(int row, int col, int attr, int width, const std::string& text) {
+    set_cursor(row, col);
+    write_cells(attr, width, ' ');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        set_cursor(row, col + static_cast<int>(i));
+        write_cells(attr, 1, static_cast<unsigned char>(text[i]));
+    }
+    set_cursor(row, col + static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+int edit_text(int row, int col, int attr, int width, std::string& text) {
+    // The last cell stays free for the cursor.
+    const std::size_t room = width > 1 ? static_cast<std::size_t>(width - 1) : 0;
+    if (text.size() > room) text.resize(room);
+    set_cursor_visible(true);
+    for (;;) {
+        show_field(row, col, attr, width, text);
+        const CompanionEvent event = next_event();
+        const bool erase = (event.kind == EventKind::key && event.code == key::backspace) ||
+                           (event.kind == EventKind::extended && event.code == key::left);
+        if (erase) {
+            if (!text.empty()) text.pop_back();
+        } else if (event.kind == EventKind::click || (event.kind == EventKind::key && event.code == key::enter)) {
+            return text.empty() ? entry::empty : entry::taken;
+        } else if (event.kind == EventKind::key && event.code == key::escape) {
+            return entry::escape;
+        } else if (event.kind == EventKind::key && printable(event.code) && text.size() < room) {
+            text.push_back(static_cast<char>(event.code));
+        }
+    }
+}

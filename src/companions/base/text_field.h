@@ -1,0 +1,11 @@
+// A field for a line of text (a chemical formula, a search word), beside
+// the kit's number and integer fields.
+#pragma once
+#include <string>
+
+// Edits text (code page 437 bytes) at (row, col) in a field of width cells,
+// showing what it holds already. Typed characters are added at the end;
+// Backspace and Left take the last one away. Returns entry::taken for Enter
+// (or a left click) on some text, entry::empty for Enter on none, and
+// entry::escape for Escape.
+int edit_text(int row, int col, int attr, int width, std::string& text);

@@ -1,0 +1,85 @@
+#!/bin/bash
+# The companion programs built beside Solvarium, started from its main menu
+# in a real terminal: each shows its main screen and a worked case, ends by
+# its way out, and the main menu comes back whole. The screen saver ends on
+# a key or a mouse movement, and the key never reaches the menu.
+. "$(dirname "$0")/lib.sh"
+
+built=$(dirname "$E2E_BIN")
+for name in curvex molekit spinlab drifter; do
+    [ -x "$built/$name.exe" ] || fail "$name.exe is not built beside solvarium in $built"
+done
+
+# start_item K: a click on main-menu item K.
+start_item() { click_cell "$(main_menu_item_row "$1")" "$(main_menu_item_col "$1")"; }
+back_at_main_menu_on() {
+    wait_for_main_menu
+    wait_until "the highlight on item $1" main_menu_highlight_on "$1" 1
+    expect_frame_corners
+}
+
+e2e_start_at_main_menu "PATH=$built:$PATH"
+
+step "Graph JFET Trans. Curve starts curvex.exe: the point at VP/2 reads IDSS/4"
+start_item 12
+wait_for "N-channel (VP below 0)"
+keys Enter
+wait_for "Enter IDSS"
+type_text 10
+keys Enter
+type_text -4
+keys Enter
+wait_for "VGS = -2.000 V    ID = 2.500 mA    gm = 2.500 mS"
+keys Escape
+wait_for "N-channel (VP below 0)"
+keys Escape
+back_at_main_menu_on 12
+
+step "MoleKit starts molekit.exe: the molar mass of CuSO4·5H2O"
+start_item 14
+wait_for "Periodic Table of the Elements"
+keys Enter
+wait_for "Formula :"
+type_text "CuSO4·5H2O"
+keys Enter
+wait_for "Molar mass : 249.68 g/mol"
+keys Escape
+wait_for "Periodic Table of the Elements"
+keys Escape
+back_at_main_menu_on 14
+
+step "Rotational Effects starts spinlab.exe: the figure turns"
+start_item 15
+wait_for "Conservation of Angular Momentum"
+keys Enter
+wait_for "L = I·w    = 3.750 kg·m²/s"
+picture_changes() {
+    local before now
+    before=$(e2e_screen | sed -n '5,21p' | cut -c1-48)
+    sleep "$E2E_POLL"
+    now=$(e2e_screen | sed -n '5,21p' | cut -c1-48)
+    [ "$before" != "$now" ]
+}
+wait_until "the figure to turn" picture_changes
+keys Escape
+wait_for "Gyroscope Precession"
+keys Escape
+back_at_main_menu_on 15
+
+step "Drifter starts drifter.exe; Down ends it and does not move the highlight"
+start_item 18
+wait_for "≈≈≈≈≈"
+expect_equal "the screen saver asks for every mouse movement" "$(pane_format '#{mouse_all_flag}')" 1
+keys Down
+back_at_main_menu_on 18
+expect_equal "the menu's own mouse modes" "$(pane_format '#{alternate_on} #{mouse_all_flag} #{mouse_sgr_flag}')" "1 0 1"
+
+step "Drifter again; a movement of the mouse ends it"
+keys Enter
+wait_for "≈≈≈≈≈"
+send_raw $'\e''[<35;30;12M'
+back_at_main_menu_on 18
+
+quit_from_main_menu
+expect_settings_as_before "$E2E_CTL/stty.after" "at the end"
+echo "ok"

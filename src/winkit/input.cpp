@@ -24,6 +24,13 @@ void wait_for_input(bool clock_on) {
     pc().wait_for_input(clock_on ? pc().next_minute() : std::nullopt);
 }
 
+bool key_within(std::chrono::milliseconds time) {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (!kbhit())
+        if (!pc().wait_for_input(deadline)) return kbhit();
+    return true;
+}
+
 int get_input_event() {
     if (!mouse_present()) return getch();
     pc().mouse.left_presses();  // presses made before the wait do not count

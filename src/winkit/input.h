@@ -1,6 +1,7 @@
 // Keyboard, mouse and the clock tick. Every wait of the program goes through
 // the machine's one wait, so nothing spins while idle.
 #pragma once
+#include <chrono>
 #include <string>
 
 // Key codes the kit acts on (extended keys arrive as 0 and then the second code).
@@ -39,6 +40,10 @@ void drop_second_code(int code);
 
 // Waits for any input, until the clock tick should look again when clock_on.
 void wait_for_input(bool clock_on);
+
+// Waits until a key is waiting or the time is up; true when a key is waiting.
+// Mouse input alone goes on waiting.
+bool key_within(std::chrono::milliseconds time);
 
 // Redraws the status panel's time when the minute changed.
 void update_clock();

@@ -41,6 +41,8 @@ void ScriptedMachine::click_with_right_held(int row, int col) { script_.push_bac
 
 void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
 
+void ScriptedMachine::let_time_pass() { script_.push_back(Pause{}); }
+
 std::optional<SteadyTime> ScriptedMachine::next_minute() const {
     // The scripted clock only moves by script steps; any deadline will do.
     return std::chrono::steady_clock::now() + std::chrono::hours(1);
@@ -70,6 +72,8 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
     } else if (auto* t = std::get_if<Clock>(&step)) {
         clock = t->time;
         return false;  // the deadline passed; no input
+    } else if (std::holds_alternative<Pause>(step)) {
+        return false;
     }
     return true;
 }

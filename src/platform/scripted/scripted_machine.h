@@ -5,6 +5,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,14 +33,19 @@ public:
     void click(int row, int col);           // left press and release at a cell
     void click_with_right_held(int row, int col);
     void set_clock(LocalTime t);            // the clock moves when this step is taken
+    void let_time_pass();                   // a wait sees its deadline pass, with no input
     bool script_empty() const { return script_.empty(); }
 
     LocalTime clock{};
     bool has_colour = true;
+    std::set<VideoMode> graphics_modes;  // the graphics modes the display shows
+    std::vector<std::filesystem::path> system_fonts;
 
     std::optional<SteadyTime> next_minute() const override;
     LocalTime local_time() const override { return clock; }
     bool colour_display() const override { return has_colour; }
+    bool can_show(VideoMode mode) override { return graphics_modes.count(mode) != 0; }
+    std::vector<std::filesystem::path> font_directories() const override { return system_fonts; }
     std::filesystem::path working_directory() const override { return dir_; }
 
 protected:
@@ -49,7 +55,8 @@ private:
     struct Keys { std::vector<int> codes; };
     struct Click { int row, col; bool right_held; };
     struct Clock { LocalTime time; };
-    using Step = std::variant<Keys, Click, Clock>;
+    struct Pause {};
+    using Step = std::variant<Keys, Click, Clock, Pause>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

@@ -32,6 +32,8 @@ bool write_png(const std::filesystem::path& file, const platform::Framebuffer& p
     png_init_io(w.png, out.get());
     png_set_IHDR(w.png, w.info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Unfiltered rows: a few lines of any language read them back.
+    png_set_filter(w.png, 0, PNG_FILTER_NONE);
     png_write_info(w.png, w.info);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {

@@ -38,14 +38,15 @@ window_shows() {
     xwd -root -silent >"$E2E_CTL/shot.xwd" 2>/dev/null &&
         python3 "$(dirname "$0")/window_picture.py" "$1" "$E2E_CTL/shot.xwd" "$E2E_CTL/title.png" >"$E2E_CTL/why"
 }
-explain() { fail "$1: $(cat "$E2E_CTL/why")"; }
+# A failure tells what the last look at the window found (there is no tmux screen).
+e2e_dump() { echo "---- the last look at the window: $(cat "$E2E_CTL/why" 2>/dev/null)" >&2; }
 
 step "the window shows the title screen's picture, the motto in one cycle colour"
-wait_until "the picture in the window" window_shows title || explain "the picture"
+wait_until "the picture in the window" window_shows title
 
 step "a key gives the text screen back with nothing of the picture left"
 window=$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -1)
 [ -n "$window" ] || fail "xterm's window is not found"
 xdotool windowfocus --sync "$window" key x
-wait_until "the text screen" window_shows text || explain "the text screen"
+wait_until "the text screen" window_shows text
 echo "ok"

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/terminal/picture_view.h"
 #include "platform/video_modes.h"
 #include "shell/program_screens.h"
 #include "shell/title_screen.h"
@@ -194,5 +195,52 @@ TEST_F(TitleKeysTest, CreditsInFontModeOneRunTheTitleScreenIn640x350) {
     EXPECT_EQ(pc.graphics.mode(), VideoMode::ega_640x350);
     EXPECT_EQ(pc.graphics.picture().at(3, 175), 10) << "the frame's left side";
 }
+
+}  // namespace
+
+namespace {
+
+// One colour step of the motto costs the terminal a small part of the whole
+// picture, in either form.
+struct FormCase {
+    int font_mode;
+    platform::PictureForm form;
+    platform::TerminalGeometry terminal;
+    double largest_share;  // of the whole picture's bytes
+};
+
+class CycleStepTest : public ScriptedTest, public ::testing::WithParamInterface<FormCase> {
+protected:
+    Framebuffer after_steps(int steps) {
+        pc.system_fonts = {kDebianFonts};
+        pc.graphics_modes = {VideoMode::ega_640x350, VideoMode::vga_640x480};
+        pc.fonts.register_fonts(pc.working_directory(), pc.system_fonts);
+        platform::set_video_mode(title_screen_mode(GetParam().font_mode));
+        for (int i = 0; i < steps; ++i) pc.let_time_pass();
+        pc.key('x');
+        run([&] { show_title_screen(GetParam().font_mode); });
+        return pc.graphics.picture();
+    }
+};
+
+TEST_P(CycleStepTest, SendsOnlyTheMottosBand) {
+    const FormCase& c = GetParam();
+    const Framebuffer first = after_steps(1), second = after_steps(2);
+    platform::PictureView view;
+    const std::string whole = view.update(first, c.form, c.terminal, platform::ColourDepth::sixteen);
+    const std::string step = view.update(second, c.form, c.terminal, platform::ColourDepth::sixteen);
+    RecordProperty("whole_picture_bytes", int(whole.size()));
+    RecordProperty("cycle_step_bytes", int(step.size()));
+    std::printf("font mode %d: the whole picture %zu bytes, one colour step %zu bytes\n", c.font_mode, whole.size(),
+                step.size());
+    EXPECT_GT(step.size(), 0u);
+    EXPECT_LT(double(step.size()), c.largest_share * double(whole.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothForms, CycleStepTest,
+    ::testing::Values(FormCase{2, platform::PictureForm::sixel, {40, 110, 6, 13}, 0.5},
+                      FormCase{1, platform::PictureForm::blocks, {25, 80, 0, 0}, 0.5}),
+    [](const auto& test) { return test.param.form == platform::PictureForm::sixel ? "sixel" : "blocks"; });
 
 }  // namespace

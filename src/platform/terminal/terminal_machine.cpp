@@ -159,6 +159,7 @@ void TerminalMachine::show() {
         session_.write_all("\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + size_notice(size_.cols));
         notice_shown_ = true;
         shown_.reset();
+        picture_.reset();
         state_ = TerminalState{};
         return;
     }

@@ -5,7 +5,10 @@
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/ensure-packages.sh" cmake:cmake g++:g++ make:make tmux:tmux python3:python3 \
-    /usr/include/gtest/gtest.h:libgtest-dev dpkg-shlibdeps:dpkg-dev file:file lintian:lintian man:man-db
+    /usr/include/gtest/gtest.h:libgtest-dev dpkg-shlibdeps:dpkg-dev file:file lintian:lintian man:man-db \
+    /usr/include/sixel/sixel.h:libsixel-dev \
+    /usr/include/png.h:libpng-dev /usr/share/hershey-fonts/timesr.jhf:hershey-fonts-data \
+    xterm:xterm Xvfb:xvfb xwd:x11-apps xdotool:xdotool /usr/share/fonts/X11/misc/6x13.pcf.gz:xfonts-base
 jobs=$(nproc)
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/font_service.h"
+#include "platform/graphics/graphics_adapter.h"
 #include "platform/mouse_driver.h"
 #include "platform/near_heap.h"
 #include "platform/video.h"
@@ -48,6 +50,8 @@ public:
     VideoBuffer video;
     MouseDriver mouse;
     NearHeap heap;
+    GraphicsAdapter graphics;
+    FontService fonts;
 
     // Keyboard buffer, as getch and kbhit see it: extended keys are 0 then
     // their second code.
@@ -65,6 +69,10 @@ public:
 
     // Whether the display can show colours (the colour text mode).
     virtual bool colour_display() const = 0;
+    // Whether the display can show a graphics mode; the text mode it always shows.
+    virtual bool can_show(VideoMode) { return false; }
+    // Where the system keeps its Hershey fonts.
+    virtual std::vector<std::filesystem::path> font_directories() const { return {}; }
 
     // Where the program's files live; DOS's current directory.
     virtual std::filesystem::path working_directory() const = 0;

@@ -1,9 +1,6 @@
 #include "shell/main_program.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
-#include <filesystem>
 #include <string>
 
 #include "common/program_values.h"
@@ -13,6 +10,7 @@
 #include "shell/companions.h"
 #include "shell/program_screens.h"
 #include "shell/status_panel.h"
+#include "shell/title_screen.h"
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
 #include "topics/control_systems.h"
@@ -22,6 +20,7 @@
 #include "topics/relativity.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
+#include "winkit/graphics.h"
 #include "winkit/input.h"
 #include "winkit/menu.h"
 #include "winkit/message.h"
@@ -72,24 +71,21 @@ constexpr auto kMainMenuTexts = item_texts<kMainMenu, &MainItem::text>();
 
 constexpr int kCtrlB = 2;
 
-bool is_font_file(const std::string& name) {
-    std::string ext = std::filesystem::path(name).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-    return ext == ".FON";
-}
-
-bool font_files_present() {
-    const std::vector<std::string> names = platform::dos::file_names();
-    return std::any_of(names.begin(), names.end(), is_font_file);
-}
-
-// Without font files the title screen cannot be drawn: say so and stay in text.
-// The graphics title screen itself is not part of this program yet, so font
-// files also leave the program in text mode, without the notice.
-void check_fonts() {
-    if (!font_files_present())
-        show_notice_and_wait("'FON' files not found - default to text mode - press enter.", colours().menu_text);
+// Start-up's font and video check: without fonts a notice and the text
+// screen; else the title screen in the best graphics mode the display shows.
+void check_fonts_and_video() {
     program().font_mode = 0;
+    if (register_fonts() == 0) {
+        show_notice_and_wait("'FON' files not found - default to text mode - press enter.", colours().menu_text);
+        return;
+    }
+    for (const int mode : {2, 1}) {
+        if (!set_video_mode(title_screen_mode(mode))) continue;
+        show_title_screen(mode);
+        program().font_mode = mode;
+        return;
+    }
+    set_video_mode(VideoMode::text);
 }
 
 void start_up() {
@@ -97,9 +93,10 @@ void start_up() {
     clear_screen();
     decimal_digits(3);
     program().monitor_flag = read_config();
-    check_fonts();
+    check_fonts_and_video();
     program().last_main_choice = 1;
     program().current_directory = platform::dos::current_directory();
+    set_video_mode(VideoMode::text);
 }
 
 int run_main_menu() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/program_values.h"
+#include "shell/title_screen.h"
 #include "winkit/info_screen.h"
 #include "winkit/areas.h"
 #include "winkit/frames.h"
@@ -66,9 +67,12 @@ void show_program_information() {
 
 void show_credits(int font_mode) {
     clear_work_area();
-    // The graphics title screen stands in for modes 1 and 2 once it exists;
-    // until then those modes get the text page too. Other values show nothing.
-    if (font_mode == 0 || font_mode == 1 || font_mode == 2) show_text_credits();
+    // The graphics modes show the title screen; should the display refuse the
+    // mode it showed at start-up, the text page stands in. Other values show nothing.
+    const bool graphics = font_mode == 1 || font_mode == 2;
+    if (graphics && set_video_mode(title_screen_mode(font_mode))) show_title_screen(font_mode);
+    else if (graphics || font_mode == 0) show_text_credits();
     clear_work_area();
+    set_video_mode(VideoMode::text);
     draw_main_frame(kMainTitle);
 }

@@ -37,6 +37,13 @@ void free_pointer() {
     pc().mouse.set_vertical_limits(0, (platform::VideoBuffer::kRows - 1) * 8);
 }
 
+bool key_within(std::chrono::milliseconds time) {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (!kbhit())
+        if (!pc().wait_for_input(deadline)) return kbhit();
+    return true;
+}
+
 int get_input_event() {
     if (!mouse_present()) return getch();
     pc().mouse.left_presses();  // presses made before the wait do not count

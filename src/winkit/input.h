@@ -1,6 +1,7 @@
 // Keyboard, mouse and the clock tick. Every wait of the program goes through
 // the machine's one wait, so nothing spins while idle.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ platform::MouseDriver::Status mouse_status();
 int mouse_left_presses();
 // Lets the pointer go anywhere on the screen again (a menu keeps it in its box).
 void free_pointer();
+
+// Waits until a key is waiting or the time is up; true when a key is waiting.
+// Mouse input alone goes on waiting.
+bool key_within(std::chrono::milliseconds time);
 
 // Redraws the status panel's time when the minute changed.
 void update_clock();

@@ -11,6 +11,12 @@ namespace {
 
 platform::VideoBuffer& video() { return platform::machine().video; }
 
+// In a graphics mode the BIOS draws text into the picture instead of the cells.
+platform::GraphicsAdapter* graphics_mode() {
+    auto& adapter = platform::machine().graphics;
+    return adapter.in_graphics() ? &adapter : nullptr;
+}
+
 struct BoxGlyphs {
     const char* top_left;
     const char* top_right;
@@ -48,6 +54,11 @@ void set_cursor(int row, int col) {
 
 void write_cells(int attr, int count, unsigned char ch) {
     auto& v = video();
+    if (auto* adapter = graphics_mode()) {
+        for (int i = 0; i < count && v.cursor_col + i < platform::VideoBuffer::kCols; ++i)
+            adapter->write_cell(v.cursor_row, v.cursor_col + i, ch, attr);
+        return;
+    }
     if (!platform::VideoBuffer::inside(v.cursor_row, v.cursor_col)) return;
     for (int i = 0; i < count && v.cursor_col + i < platform::VideoBuffer::kCols; ++i)
         v.at(v.cursor_row, v.cursor_col + i) = {ch, static_cast<std::uint8_t>(attr & 0xFF)};
@@ -92,6 +103,10 @@ void put_text_centred(int row, int attr, std::string_view text) {
 void put_text_mid(int row, int attr, std::string_view text) { put_text(row, 40 - text_width(text) / 2, attr, text); }
 
 void clear_region(int top, int left, int bottom, int right) {
+    if (auto* adapter = graphics_mode()) {
+        adapter->clear_cells(top, left, bottom, right);
+        return;
+    }
     auto& v = video();
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)

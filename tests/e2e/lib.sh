@@ -22,6 +22,8 @@ E2E_WORK="$E2E_ROOT/work"       # the program's working directory
 E2E_CTL="$E2E_ROOT/ctl"         # exit code, terminal modes, process id
 E2E_SOCKET="sv-e2e-$$-$RANDOM"  # never the user's own tmux server
 E2E_PROMPT='e2e-done$ '         # what the pane prints once the program ended
+E2E_NO_FONTS="$E2E_ROOT/no-shared-data"
+E2E_SYSTEM_FONTS="XDG_DATA_DIRS=/usr/local/share:/usr/share"
 mkdir -p "$E2E_WORK" "$E2E_CTL"
 unset TMUX TMUX_PANE
 export LC_ALL=C.UTF-8 LANG=C.UTF-8  # screen text is UTF-8; columns count characters
@@ -57,7 +59,8 @@ step() { echo "  - $*"; }
 # ---- starting the program --------------------------------------------------
 
 # e2e_start [NAME=value ...]: starts the program; the assignments are added
-# to its environment. The pane records the terminal modes before and after,
+# to its environment. The system's Hershey fonts are out of its sight unless
+# an assignment of XDG_DATA_DIRS brings them back (E2E_SYSTEM_FONTS). The pane records the terminal modes before and after,
 # the program's process id and its exit code, then prints $E2E_PROMPT where
 # the cursor was left, standing in for the shell's prompt, and stays open.
 # As in a user's shell, the program runs as a foreground job of its own: a
@@ -99,7 +102,7 @@ EOF
     e2e_tmux new-session -d -s e2e -x 80 -y 25 \
         bash "$E2E_CTL/run.sh" "$E2E_CTL" "$E2E_WORK" "$E2E_PROMPT" "$E2E_STOPPED" \
         env -u ESCDELAY -u COLUMNS -u LINES TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-        HOME="$E2E_WORK" SHELL=/bin/sh PS1='e2e-sh$ ' "$@" "$E2E_BIN" \
+        HOME="$E2E_WORK" SHELL=/bin/sh PS1='e2e-sh$ ' XDG_DATA_DIRS="$E2E_NO_FONTS" "$@" "$E2E_BIN" \
         || fail "tmux could not start the program"
 }
 

@@ -18,13 +18,20 @@ TEST_F(MainMenuTest, StartUpWithoutFontFilesWaitsOnTheTextModeNotice) {
     EXPECT_EQ(program().font_mode, 0);
 }
 
+// A display without graphics modes keeps the text screen, without the notice.
 TEST_F(MainMenuTest, FontFilesInAnyCaseSkipTheNotice) {
-    std::ofstream(pc.file("Tmsrmn.fon")) << "font";
+    std::ofstream(pc.file("Tmsrmn.fon")) << "12345  1JZ\n";  // a Hershey font of one glyph, the space
     const RunEnd end = run([] { run_solvarium(); });
     EXPECT_TRUE(end.script_ended);
     EXPECT_TRUE(screen_contains("MAIN MENU"));
     EXPECT_FALSE(screen_contains("'FON' files not found"));
     EXPECT_EQ(program().font_mode, 0);
+}
+
+TEST_F(MainMenuTest, AFontFileThatIsNoHersheyFontLeavesTheNotice) {
+    std::ofstream(pc.file("TMSRB.FON")) << "MZ\x90 not a vector font";
+    EXPECT_TRUE(run([] { run_solvarium(); }).script_ended);
+    EXPECT_TRUE(screen_contains("'FON' files not found - default to text mode - press enter."));
 }
 
 TEST_F(MainMenuTest, StartUpReadsTheConfigurationAndShowsTheWholeMainScreen) {

@@ -61,6 +61,8 @@ bool ScriptedMachine::print(const std::string& bytes) {
     return true;
 }
 
+void ScriptedMachine::let_time_pass() { script_.push_back(Pause{}); }
+
 std::optional<SteadyTime> ScriptedMachine::next_minute() const {
     // The scripted clock only moves by script steps; any deadline will do.
     return std::chrono::steady_clock::now() + std::chrono::hours(1);
@@ -97,6 +99,8 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
     } else if (auto* t = std::get_if<Clock>(&step)) {
         clock = t->time;
         return false;  // the deadline passed; no input
+    } else if (std::holds_alternative<Pause>(step)) {
+        return false;
     }
     return true;
 }

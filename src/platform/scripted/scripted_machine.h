@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,14 +40,19 @@ public:
     // Runs a check of the test's when the program first waits at this point
     // of the script, so one run can be looked at in several places.
     void check(std::function<void()> at_this_step);
+    void let_time_pass();                   // a wait sees its deadline pass, with no input
     bool script_empty() const { return script_.empty(); }
 
     LocalTime clock{};
     bool has_colour = true;
+    std::set<VideoMode> graphics_modes;  // the graphics modes the display shows
+    std::vector<std::filesystem::path> system_fonts;
 
     std::optional<SteadyTime> next_minute() const override;
     LocalTime local_time() const override { return clock; }
     bool colour_display() const override { return has_colour; }
+    bool can_show(VideoMode mode) override { return graphics_modes.count(mode) != 0; }
+    std::vector<std::filesystem::path> font_directories() const override { return system_fonts; }
     std::filesystem::path working_directory() const override { return dir_; }
 
     // No installed companions unless the test names their folder.
@@ -83,7 +89,8 @@ private:
     struct Clock { LocalTime time; };
     struct Check { std::function<void()> run; };
     struct Move { int row, col; };
-    using Step = std::variant<Keys, Click, Clock, Check, Move>;
+    struct Pause {};
+    using Step = std::variant<Keys, Click, Clock, Check, Move, Pause>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

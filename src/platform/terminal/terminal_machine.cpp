@@ -11,7 +11,10 @@
 
 #include "platform/terminal/cell_renderer.h"
 #include "platform/terminal/child_programs.h"
+#include "platform/terminal/device_attributes.h"
+#include "platform/terminal/font_directories.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/picture_view.h"
 #include "platform/terminal/print_spooler.h"
 #include "platform/terminal/program_location.h"
 #include "platform/terminal/terminal_session.h"
@@ -82,6 +85,15 @@ public:
         return value ? std::optional<std::string>(value) : std::nullopt;
     }
 
+    // The 640 x 480 mode needs sixels; the 640 x 350 one also shows in
+    // quadrant blocks, which take UTF-8 and colours.
+    bool can_show(VideoMode mode) override {
+        if (!fits()) return false;
+        if (sixel_terminal()) return true;
+        return mode == VideoMode::ega_640x350 && style_.utf8 && style_.depth != ColourDepth::monochrome;
+    }
+    std::vector<std::filesystem::path> font_directories() const override { return hershey_font_directories(); }
+
     StartResult start_program(const ProgramStart& start) override {
         release_terminal();
         const StartResult result = start_and_wait(start, directory_);
@@ -128,6 +140,7 @@ private:
 
     void repaint_all() {
         shown_.reset();
+        picture_.reset();
         state_ = TerminalState{};  // the terminal was someone else's: nothing about it is known
         notice_shown_ = false;
         size_ = session_.size();
@@ -139,6 +152,8 @@ private:
     }
     void handle_signals();
     void show();
+    void show_picture();
+    bool sixel_terminal();
     bool deliver(const std::vector<InputEvent>& events);
     bool take_mouse(const MouseReport& report);
     std::string exit_screen() const;
@@ -149,6 +164,9 @@ private:
     TerminalState state_;
     std::optional<VideoBuffer> shown_;
     bool notice_shown_ = false;
+    PictureView picture_;
+    bool picture_on_screen_ = false;
+    std::optional<bool> sixels_;
     std::filesystem::path directory_;
     std::filesystem::path companions_ = installed_companion_directory();
     TerminalSize size_;
@@ -172,13 +190,57 @@ void TerminalMachine::show() {
         session_.write_all("\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + size_notice(size_.cols));
         notice_shown_ = true;
         shown_.reset();
+        picture_.reset();
         state_ = TerminalState{};
         return;
+    }
+    if (graphics.in_graphics()) {
+        show_picture();
+        return;
+    }
+    if (picture_on_screen_) {
+        picture_on_screen_ = false;
+        repaint_all();  // the text screen comes back whole, over every trace of the picture
     }
     const std::string bytes = render_screen(shown_ ? &*shown_ : nullptr, video, style_, state_);
     if (bytes.empty()) return;  // the terminal already shows every cell
     session_.write_all(bytes);
     shown_ = video;
+}
+
+void TerminalMachine::show_picture() {
+    const PictureForm form = sixel_terminal() ? PictureForm::sixel : PictureForm::blocks;
+    const std::string bytes = picture_.update(graphics.picture(), form, terminal_geometry(session_.tty()), style_.depth);
+    picture_on_screen_ = true;
+    if (bytes.empty()) return;
+    session_.write_all(bytes);
+    state_ = TerminalState{};  // the picture left the cursor and the colours somewhere
+    state_.cursor_visible = false;
+}
+
+// Asked once, with a wait short enough not to be seen: a terminal that
+// does not answer has no sixels. Keys typed meanwhile are kept.
+bool TerminalMachine::sixel_terminal() {
+    if (sixels_) return *sixels_;
+    constexpr auto kAnswerWait = std::chrono::milliseconds(100);
+    session_.write_all(kDeviceAttributesQuery);
+    const SteadyTime deadline = Clock::now() + kAnswerWait;
+    std::string answer;
+    std::optional<std::vector<int>> attributes;
+    while (!attributes && !session_.lost()) {
+        const int timeout = milliseconds_until(deadline, Clock::now());
+        if (timeout == 0) break;
+        pollfd watched{session_.tty(), POLLIN, 0};
+        const int ready = ::poll(&watched, 1, timeout);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready > 0) answer += session_.read_input();
+        attributes = take_device_attributes(answer);
+    }
+    std::vector<InputEvent> events;
+    decoder_.feed(answer, Clock::now(), events);
+    deliver(events);
+    sixels_ = attributes && has_sixel_graphics(*attributes);
+    return *sixels_;
 }
 
 bool TerminalMachine::take_mouse(const MouseReport& report) {

@@ -1,0 +1,54 @@
+// A picture of 16-colour pixels in memory, as the graphics modes keep it:
+// one colour number a pixel, row after row from the top-left corner.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// Pixels from (left, top) up to, not including, (right, bottom).
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+class Framebuffer {
+public:
+    Framebuffer() = default;
+    Framebuffer(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width * height), 0) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
+    void plot(int x, int y, int colour) {  // outside the picture: nothing
+        if (inside(x, y)) pixels_[index(x, y)] = static_cast<std::uint8_t>(colour & 15);
+    }
+    void fill(PixelRect r, int colour);
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+    // The smallest rectangle that holds every pixel in which two pictures of
+    // one size differ (empty when they are alike).
+    friend PixelRect difference(const Framebuffer& a, const Framebuffer& b);
+
+    bool operator==(const Framebuffer&) const = default;
+
+private:
+    std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+PixelRect difference(const Framebuffer& a, const Framebuffer& b);
+
+}  // namespace platform

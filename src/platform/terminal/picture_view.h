@@ -1,0 +1,47 @@
+// The graphics mode's picture in the user's terminal: a sixel image where
+// the terminal draws sixels, else quadrant block cells. After the first
+// showing only what changed is sent: in sixels, the band of cells over the
+// changed pixels as a small image at its place; in blocks, the changed cells.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/graphics/framebuffer.h"
+#include "platform/terminal/block_picture.h"
+#include "platform/terminal/colour_map.h"
+
+namespace platform {
+
+enum class PictureForm { sixel, blocks };
+
+// The terminal's size in cells and, when it tells, the size of a cell in pixels.
+struct TerminalGeometry {
+    int rows = 0, cols = 0;
+    int cell_width = 0, cell_height = 0;  // 0: not told
+};
+
+// The terminal's size as the kernel knows it.
+TerminalGeometry terminal_geometry(int tty);
+
+class PictureView {
+public:
+    // The terminal shows something else: the next update draws it all.
+    void reset();
+    // The bytes that bring the terminal to show the picture.
+    std::string update(const Framebuffer& picture, PictureForm form, TerminalGeometry terminal, ColourDepth depth);
+
+private:
+    std::string update_sixel(const Framebuffer& picture, TerminalGeometry terminal);
+    std::string update_blocks(const Framebuffer& picture, TerminalGeometry terminal, ColourDepth depth);
+
+    std::optional<Framebuffer> shown_picture_;
+    std::optional<BlockGrid> shown_blocks_;
+    PictureForm form_ = PictureForm::blocks;
+};
+
+// How many cells the block form takes in a terminal: its height, and the
+// width that keeps the 80 x 25 screen's proportions (the whole width of a
+// narrower terminal).
+void block_area(TerminalGeometry terminal, int& rows, int& cols);
+
+}  // namespace platform

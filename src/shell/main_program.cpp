@@ -16,6 +16,7 @@
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
 #include "topics/physics_level1.h"
+#include "topics/physics_level2.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
 #include "winkit/input.h"
@@ -43,7 +44,7 @@ struct MainItem {
 
 constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Physics - Level 1", physics_level1_menu},
-    {"Physics - Level 2", not_yet_available},
+    {"Physics - Level 2", physics_level2_menu},
     {"Chemistry", not_yet_available},
     {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},

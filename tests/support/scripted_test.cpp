@@ -45,6 +45,16 @@ std::string ScriptedTest::screen() const {
     return out;
 }
 
+std::string ScriptedTest::rows_text(int first, int last) const {
+    std::string out;
+    for (int r = first; r <= last; ++r) {
+        std::string line = text_at(r, 1, 78);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    return out;
+}
+
 std::vector<platform::Cell> ScriptedTest::cells() const {
     std::vector<platform::Cell> all;
     for (int r = 0; r < platform::VideoBuffer::kRows; ++r)

@@ -33,6 +33,9 @@ protected:
     int attr_at(int r, int c) const;
     bool screen_contains(std::string_view text) const;
     std::string screen() const;  // all 25 rows, for failure messages
+    // Rows first to last inside the frame (columns 1 to 78), each without the
+    // blanks after its text: a solver's screen compared as one block.
+    std::string rows_text(int first, int last) const;
     // Every cell, character and attribute, to check a screen comes back exactly.
     std::vector<platform::Cell> cells() const;
     // The text followed by blanks up to n screen cells.

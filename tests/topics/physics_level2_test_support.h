@@ -1,5 +1,6 @@
 // Driving the Physics - Level 2 menu by keys, as a user would.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -39,11 +40,20 @@ protected:
         for (int i = 1; i < item; ++i) pc.extended(key::down);
         pc.type("\r");
     }
+    // Types keys; '@' stands for F1.
+    void type(std::string_view keys) {
+        for (std::size_t from = 0; from <= keys.size();) {
+            const std::size_t f1 = std::min(keys.find('@', from), keys.size());
+            pc.type(keys.substr(from, f1 - from));
+            if (f1 < keys.size()) pc.extended(key::f1);
+            from = f1 + 1;
+        }
+    }
     // Opens a solver from the topic menu, picks its unknown (0: none) and types keys.
     void start(int item, int variable, std::string_view keys) {
         pick_topic(item);
         if (variable != 0) pick(variable);
-        pc.type(keys);
+        type(keys);
     }
 
     RunEnd run_topic_menu() { return run(physics_level2_menu); }

@@ -10,24 +10,10 @@ namespace {
 
 using namespace level2;
 
-class PhysicsLevel2Energy : public PhysicsLevel2Test {
-protected:
-    // Runs the keys from the topic menu and saves what the pass offers in register 9.
-    double offered(int item, int variable, std::string_view keys) {
-        reset_program();
-        registers()[9] = -1.0;
-        start(item, variable, keys);
-        pc.type("s9\r");
-        EXPECT_TRUE(run_topic_menu().script_ended);
-        EXPECT_NE(row(23).find("Number stored in register #9"), std::string::npos) << screen();
-        return registers()[9];
-    }
-};
+using PhysicsLevel2Energy = PhysicsLevel2Test;
 
 TEST_F(PhysicsLevel2Energy, MechanicalEnergyWithTheDefaultGravity) {
-    start(kMechanical, 0, "2\r\r10\r3\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kMechanical, 0, "2\r\r10\r3\r"),
               "\n"
               "                       Calculation of Mechanical Energy.\n"
               "                           Formula: E = mgh + 1/2mv²\n"
@@ -39,9 +25,7 @@ TEST_F(PhysicsLevel2Energy, MechanicalEnergyWithTheDefaultGravity) {
               "\n"
               "         Mechanical Energy : 205.000 Joules\n"
               "\n\n\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(6, 24), colours().menu_box);
     EXPECT_EQ(attr_at(11, 42), colours().menu_box);   // the default's echo
     EXPECT_EQ(attr_at(15, 10), colours().menu_box);   // the result
@@ -107,9 +91,7 @@ TEST_F(PhysicsLevel2Energy, ResultLinesAndTheValueOffered) {
 }
 
 TEST_F(PhysicsLevel2Energy, KineticEnergySolvedForTheVelocity) {
-    start(kKinetic, 3, "4\r50\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kKinetic, 3, "4\r50\r"),
               "         Kinetic Energy Solver\n"
               "         K = 1/2*m*v²                            ╔═════════════════╗\n"
               "                                                 ║ SOLVE VELOCITY  ║\n"
@@ -121,18 +103,14 @@ TEST_F(PhysicsLevel2Energy, KineticEnergySolvedForTheVelocity) {
               "\n"
               "         Velocity  : 5.000 m/s\n"
               "\n\n\n\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(7, 52), colours().menu_box);
     EXPECT_EQ(attr_at(14, 10), colours().menu_text);
     EXPECT_DOUBLE_EQ(offered(kKinetic, 3, "4\r50\r"), 5.0);
 }
 
 TEST_F(PhysicsLevel2Energy, AngularFrequencySolvedForTheSpringConstant) {
-    start(kAngularFrequency, 2, "2\r3\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kAngularFrequency, 2, "2\r3\r"),
               "    This function solves the Angular Frequency\n"
               "    Formula used is: w=√(k/m)                 ╔════════════════════════════╗\n"
               "                                              ║ SOLVE FOR SPRING CONSTANT  ║\n"
@@ -145,9 +123,7 @@ TEST_F(PhysicsLevel2Energy, AngularFrequencySolvedForTheSpringConstant) {
               "\n"
               "         Period  T: 3.142 sec\n"
               "\n\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
 }
 
 // Division guards show the box in place of the line and offer 0; a square
@@ -198,11 +174,7 @@ TEST_F(PhysicsLevel2Energy, VariableMenusKeepTheirChoiceIgnoreF1AndLeaveByTheirL
 // Without an information screen, Escape or F1 at any prompt leaves; Escape
 // in a gravity field leaves too.
 TEST_F(PhysicsLevel2Energy, EscapeOrF1AtAPromptLeaves) {
-    struct Way {
-        const char* name;
-        int item, variable;
-        const char* keys;
-    } ways[] = {
+    const SolverKeys ways[] = {
         {"F1 at the first prompt", kMechanical, 0, "@"},
         {"Escape in the gravity field", kMechanical, 0, "2\r\x1b"},
         {"Escape in the potential energy's gravity field", kPotential, 0, "2\r\x1b"},
@@ -211,7 +183,7 @@ TEST_F(PhysicsLevel2Energy, EscapeOrF1AtAPromptLeaves) {
         {"F1 at the kinetic energy's prompt", kKinetic, 1, "@"},
         {"Escape at the gravitational prompts", kGravitational, 0, "1\r\x1b"},
     };
-    for (const Way& w : ways) {
+    for (const SolverKeys& w : ways) {
         SCOPED_TRACE(w.name);
         start(w.item, w.variable, w.keys);
         ASSERT_TRUE(run_topic_menu().script_ended);
@@ -222,9 +194,7 @@ TEST_F(PhysicsLevel2Energy, EscapeOrF1AtAPromptLeaves) {
 }
 
 TEST_F(PhysicsLevel2Energy, GravitationalForce) {
-    start(kGravitational, 0, "5.97e24\r70\r6.371e6\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kGravitational, 0, "5.97e24\r70\r6.371e6\r"),
               "\n"
               "         This selection calculates gravitational force\n"
               "         between two particles of mass m1 and m2.\n"
@@ -236,9 +206,7 @@ TEST_F(PhysicsLevel2Energy, GravitationalForce) {
               "\n"
               "         Gravitational Force  : 686.725 N\n"
               "\n\n\n\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(6, 10), colours().menu_box);
     EXPECT_NEAR(offered(kGravitational, 0, "5.97e24\r70\r6.371e6\r"), 686.7252164166714, 1e-9);
 }
@@ -263,9 +231,7 @@ TEST_F(PhysicsLevel2Energy, GravitationalForceAtNoDistance) {
 }
 
 TEST_F(PhysicsLevel2Energy, CentreOfMassOfTwoParticles) {
-    start(kCentreOfMass, 0, "2\r1\r0\r0\r3\r4\r8\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kCentreOfMass, 0, "2\r1\r0\r0\r3\r4\r8\r"),
               "    This function calculates Center of Mass (two axis) of 9 or\n"
               "    fewer particles.  Enter mass in (kg) and distance in (meters).\n"
               "\n"

@@ -10,18 +10,7 @@ namespace {
 
 using namespace level2;
 
-class PhysicsLevel2Motion : public PhysicsLevel2Test {
-protected:
-    // Runs the keys from the topic menu and saves what the pass offers in register 9.
-    double offered(int item, int variable, std::string_view keys) {
-        reset_program();
-        registers()[9] = -1.0;
-        start(item, variable, keys);
-        pc.type("s9\r");
-        EXPECT_TRUE(run_topic_menu().script_ended);
-        return registers()[9];
-    }
-};
+using PhysicsLevel2Motion = PhysicsLevel2Test;
 
 TEST_F(PhysicsLevel2Motion, KinematicsOneSolvedForTheInitialVelocity) {
     start(kKinematics1, 2, "2\r3\r10\r");  // t = 2, a = 3, Vf = 10
@@ -38,9 +27,7 @@ TEST_F(PhysicsLevel2Motion, KinematicsOneSolvedForTheInitialVelocity) {
               "\n\n\n\n"
               "         Initial Velocity : 4.000 m/s\n"
               "\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(5, 47), colours().menu_text);   // the caption's frame
     EXPECT_EQ(attr_at(6, 49), colours().menu_box);    // and its text
     EXPECT_EQ(attr_at(6, 10), colours().menu_box);    // the heading
@@ -100,9 +87,7 @@ TEST_F(PhysicsLevel2Motion, KinematicsTwoSolvedForTheTime) {
               "         1)   -1.00 seconds\n"
               "         2)   1.00 seconds\n"
               "\n\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(14, 10), colours().menu_box);
     EXPECT_EQ(attr_at(15, 10), colours().menu_text);
     EXPECT_EQ(attr_at(11, 45), colours().menu_box);
@@ -119,16 +104,12 @@ TEST_F(PhysicsLevel2Motion, TheTimeOfferedIsTheEarliestFromTheStartOn) {
 }
 
 TEST_F(PhysicsLevel2Motion, KinematicsDivisionsByZeroShowTheBoxAndOfferZero) {
-    struct Guard {
-        const char* name;
-        int item, variable;
-        const char* keys;
-    } guards[] = {
+    const SolverKeys guards[] = {
         {"eq 1 acceleration with t = 0", kKinematics1, 3, "0\r4\r10\r"},
         {"eq 2 acceleration with t = 0", kKinematics2, 3, "0\r3\r10\r"},
         {"eq 2 initial velocity with t = 0", kKinematics2, 2, "0\r\r10\r"},
     };
-    for (const Guard& g : guards) {
+    for (const SolverKeys& g : guards) {
         SCOPED_TRACE(g.name);
         start(g.item, g.variable, g.keys);
         ASSERT_TRUE(run_topic_menu().script_ended);
@@ -173,9 +154,7 @@ TEST_F(PhysicsLevel2Motion, KinematicsVariableMenuKeepsItsChoiceAndLeavesByItsLa
 }
 
 TEST_F(PhysicsLevel2Motion, ProjectileRangeThenAnAngleChangedThroughModifySelect) {
-    start(kProjectile, 0, "10\r\r45\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kProjectile, 0, "10\r\r45\r"),
               "              * Projectile Motion in a vacuum *\n"
               "\n\n\n"
               "         Enter Initial Velocity (m/s) : 10 m/s\n"
@@ -285,9 +264,7 @@ TEST_F(PhysicsLevel2Motion, DragForceAsksForTheCoefficientUntilItIsValid) {
     EXPECT_EQ(text_at(23, 14, 40), "0 < p < 1.0 must be true - reenter data.");
     EXPECT_EQ(attr_at(23, 14), colours().error_message);
 
-    start(kDrag, 0, "10\r\r0.5\r1.5\r0.8\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kDrag, 0, "10\r\r0.5\r1.5\r0.8\r"),
               "         Velocity is assumed to be constant.\n"
               "         This function uses the formula :\n"
               "            D=½*C*p*A*V²\n"
@@ -299,9 +276,7 @@ TEST_F(PhysicsLevel2Motion, DragForceAsksForTheCoefficientUntilItIsValid) {
               "\n"
               "         The Drag Force is : 24.000 N\n"
               "\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(text_at(23, 14, 40), std::string(40, ' '));
     EXPECT_EQ(attr_at(13, 43), colours().menu_box);
     EXPECT_EQ(attr_at(17, 10), colours().menu_text);
@@ -372,9 +347,7 @@ TEST_F(PhysicsLevel2Motion, DragForceDensityMenu) {
 }
 
 TEST_F(PhysicsLevel2Motion, DopplerShift) {
-    start(kDoppler, 0, "0\r0\r1000\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(work_area(),
+    EXPECT_EQ(work_area_after(kDoppler, 0, "0\r0\r1000\r"),
               "                                █ Dopler Shift █\n"
               "\n\n"
               "    Enter detector speed (m/s)     : 0 m/s\n"
@@ -384,9 +357,7 @@ TEST_F(PhysicsLevel2Motion, DopplerShift) {
               "    Observed Frequency - Object/Source moving away   :  1.000e+003 Hz\n"
               "    Observed Frequency - Object/Source moving toward :  1.000e+003 Hz\n"
               "\n\n\n\n\n"
-              "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-              "         ║       eXit       Save to register    New values     ║\n"
-              "         ╚═════════════════════════════════════════════════════╝\n");
+              + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(5, 33), colours().menu_box);
     EXPECT_EQ(attr_at(12, 5), colours().menu_text);
     // The moving-away line is the one offered.

@@ -18,6 +18,11 @@ enum Item {
 };
 
 inline constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
+// The end-of-calculation dialogue, the last three rows of a solver's screen.
+inline constexpr std::string_view kSaveMenuRows =
+    "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
+    "         ║       eXit       Save to register    New values     ║\n"
+    "         ╚═════════════════════════════════════════════════════╝\n";
 inline constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
 
 // A line a user reads: its text from (row, col), and the colour of its first cell.
@@ -25,6 +30,13 @@ struct Line {
     int row, col;
     std::string_view text;
     int ColourScheme::*colour = &ColourScheme::menu_text;
+};
+
+// Keys typed from the topic menu into a solver, for tables of cases.
+struct SolverKeys {
+    const char* name;
+    int item, variable;  // the topic item and the item of its variable menu (0: none)
+    const char* keys;
 };
 
 class PhysicsLevel2Test : public ScriptedTest {
@@ -57,6 +69,23 @@ protected:
     }
 
     RunEnd run_topic_menu() { return run(physics_level2_menu); }
+
+    // The solver's screen once the keys are typed from the topic menu.
+    std::string work_area_after(int item, int variable, std::string_view keys) {
+        start(item, variable, keys);
+        EXPECT_TRUE(run_topic_menu().script_ended);
+        return work_area();
+    }
+    // Runs the keys from the topic menu and saves what the pass offers in register 9.
+    double offered(int item, int variable, std::string_view keys) {
+        reset_program();
+        registers()[9] = -1.0;
+        start(item, variable, keys);
+        pc.type("s9\r");
+        EXPECT_TRUE(run_topic_menu().script_ended);
+        EXPECT_NE(row(23).find("Number stored in register #9"), std::string::npos) << screen();
+        return registers()[9];
+    }
 
     // The solver's screen, rows 5 to 21, as one block.
     std::string work_area() const { return rows_text(5, 21); }

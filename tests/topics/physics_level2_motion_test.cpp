@@ -259,10 +259,14 @@ TEST_F(PhysicsLevel2Motion, ProjectileF1ExplainsAtTheVelocityOnEveryPass) {
 }
 
 TEST_F(PhysicsLevel2Motion, DragForceAsksForTheCoefficientUntilItIsValid) {
-    start(kDrag, 0, "10\r\r0.5\r1.5\r");  // the first density: air
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(text_at(23, 14, 40), "0 < p < 1.0 must be true - reenter data.");
-    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+    for (const char* refused : {"1.5\r", "0\r", "-0.5\r"}) {
+        SCOPED_TRACE(refused);
+        start(kDrag, 0, std::string("10\r\r0.5\r") + refused);  // the first density: air
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_EQ(text_at(23, 14, 40), "0 < p < 1.0 must be true - reenter data.");
+        EXPECT_EQ(attr_at(23, 14), colours().error_message);
+        EXPECT_EQ(text_at(15, 10, 40), padded("Enter Drag Coefficent          :", 40)) << "asked again";
+    }
 
     EXPECT_EQ(work_area_after(kDrag, 0, "10\r\r0.5\r1.5\r0.8\r"),
               "         Velocity is assumed to be constant.\n"

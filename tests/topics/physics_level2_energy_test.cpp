@@ -291,3 +291,21 @@ TEST_F(PhysicsLevel2Energy, CentreOfMassCases) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace level2;
+
+// One solver's result becomes another's input through a register: the
+// velocity of 5 m/s from the kinetic energy is the mechanical energy's.
+TEST_F(PhysicsLevel2Energy, AResultCarriedByARegisterIntoAnotherSolver) {
+    start(kKinetic, 3, "4\r50\rs1\rx");
+    pc.extended(key::down);  // from Kinetic Energy, where the highlight stays, to Mechanical Energy below it
+    type("\r2\r\r10\r\r1\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_DOUBLE_EQ(registers()[1], 5.0);
+    EXPECT_TRUE(shows({13, 10, "Enter Velocity  (meters/sec)  : 5.000 m/s"})) << work_area();
+    EXPECT_TRUE(shows({15, 10, "Mechanical Energy : 221.000 Joules", &ColourScheme::menu_box})) << work_area();
+}
+
+}  // namespace

@@ -56,7 +56,7 @@ std::string result_text_within(std::string_view label, double value, std::string
 }
 
 // The longest fixed form fixed_decimals writes, sign and point included.
-constexpr std::size_t kFixedCells = 16;
+constexpr std::size_t kFixedCells = 12;
 
 int cells_to_screen_edge(int col) { return std::min(kLineBufferLength, 80 - std::max(col, 0)); }
 

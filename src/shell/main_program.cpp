@@ -16,6 +16,7 @@
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
 #include "topics/physics_level1.h"
+#include "topics/physics_level2.h"
 #include "topics/quantum.h"
 #include "topics/relativity.h"
 #include "winkit/config.h"
@@ -46,7 +47,7 @@ struct MainItem {
 
 constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Physics - Level 1", physics_level1_menu},
-    {"Physics - Level 2", not_yet_available},
+    {"Physics - Level 2", physics_level2_menu},
     {"Chemistry", not_yet_available},
     {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},

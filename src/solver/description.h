@@ -77,7 +77,11 @@ struct Prompt {
     // Asked again until the value lies inside this range (see prompt_in_range).
     const OpenRange* within = nullptr;
     int field_col = 0;  // of a range-tested field; 0: one column after the text
+    // This prompt's own Escape and F1 rule, over the one of its pass.
+    std::optional<PromptKeys> keys = std::nullopt;
 };
+
+struct Solved;
 
 // A result line: "label value unit".
 struct ResultLine {
@@ -87,6 +91,9 @@ struct ResultLine {
     std::string_view unit;
     std::size_t slot = 0;  // which result it shows
     Colour colour = &ColourScheme::menu_text;
+    // A result shown in a form of its own (several lines, a format of its
+    // own) is written by this instead of show_result.
+    void (*written_by)(const ResultLine& line, const Solved& s) = nullptr;
 };
 
 // What a formula gives back: the results by slot, or why it refused.
@@ -104,9 +111,12 @@ struct Solved {
     // The whole calculation refused with a message in a box of its own.
     std::string_view boxed_message = {};
     Colour message_colour = &ColourScheme::error_message;
+    // Results that do not apply to these values: their lines are left out
+    // without a message (bit n stands for slot n).
+    unsigned left_out = 0;
 
     bool refused() const { return by_zero_boxes > 0 || !message.empty() || !boxed_message.empty(); }
-    bool has(std::size_t slot) const { return !refused() && (by_zero & (1u << slot)) == 0; }
+    bool has(std::size_t slot) const { return !refused() && ((by_zero | left_out) & (1u << slot)) == 0; }
 };
 
 // A formula: the unknown chosen in the variable menu (its slot; 0 for a
@@ -187,6 +197,7 @@ struct Description {
     std::span<const Quantity> quantities = {};
 
     // Straight from the inputs: the prompts in the order asked, the result lines.
+    // A choose-the-unknown solver shows its result lines under the unknown's.
     std::span<const Prompt> prompts = {};
     std::span<const ResultLine> results = {};
 

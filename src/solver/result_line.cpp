@@ -55,6 +55,9 @@ std::string result_text_within(std::string_view label, double value, std::string
     return fit_to_cells(head + number + std::string(unit), max_cells);
 }
 
+// The longest fixed form fixed_decimals writes, sign and point included.
+constexpr std::size_t kFixedCells = 12;
+
 int cells_to_screen_edge(int col) { return std::min(kLineBufferLength, 80 - std::max(col, 0)); }
 
 constexpr std::array<std::string_view, 6> kDigitItems{" 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "};
@@ -63,6 +66,13 @@ constexpr std::array<std::string_view, 6> kDigitItems{" 2 ", " 3 ", " 4 ", " 5 "
 
 std::string result_text(std::string_view label, double value, std::string_view unit) {
     return result_text_within(label, value, unit, kLineBufferLength);
+}
+
+std::string fixed_decimals(double value, int decimals) {
+    const std::string precision = "." + std::to_string(std::clamp(decimals, 0, 9));
+    std::string text = c_format(("%" + precision + "lf").c_str(), value);
+    if (text.size() > kFixedCells) text = c_format(("%" + precision + "e").c_str(), value);
+    return text;
 }
 
 void show_result(int row, int col, int attr, std::string_view label, double value, std::string_view unit) {

@@ -10,6 +10,11 @@ inline constexpr int kLineBufferLength = 77;
 // The text show_result writes, bounded to the line buffer.
 std::string result_text(std::string_view label, double value, std::string_view unit);
 
+// A number with a fixed count of decimals, for the lines that write numbers
+// in a format of their own ("1)   %.2lf seconds"); a value whose fixed form
+// would run along the line is written in exponent form instead.
+std::string fixed_decimals(double value, int decimals);
+
 void show_result(int row, int col, int attr, std::string_view label, double value, std::string_view unit);
 void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix);
 

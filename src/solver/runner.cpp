@@ -51,7 +51,9 @@ void run_choose_unknown(const Description& d) {
         for (const std::size_t i : order)
             if (i != unknown && !prompts.ask(d.quantities[i].prompt, x[i])) return;
         const Solved s = d.formula(unknown, x);
-        show_results(d, std::span(&q.result, 1), s);
+        std::vector<ResultLine> lines{q.result};
+        lines.insert(lines.end(), d.results.begin(), d.results.end());
+        show_results(d, lines, s);
         if (end_pass(d, offer.after(s))) return;
     }
 }

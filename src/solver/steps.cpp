@@ -71,7 +71,8 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
             return false;
         }
         if (code == prompt::f1 && !p.f1_as_enter) {
-            const bool info_loop = d_.keys == PromptKeys::info_loop || (d_.keys == PromptKeys::info_at_first && first);
+            const PromptKeys keys = p.keys.value_or(d_.keys);
+            const bool info_loop = keys == PromptKeys::info_loop || (keys == PromptKeys::info_at_first && first);
             if (!info_loop) return false;
             show_info(d_);
             continue;
@@ -117,8 +118,10 @@ void show_results(const Description& d, std::span<const ResultLine> lines, const
     }
     if (s.refused()) return;
     for (const ResultLine& line : lines) {
-        if (s.has(line.slot)) show_result(line.row, line.col, colours().*line.colour, line.label, s.results[line.slot], line.unit);
-        else report_divide_by_zero();
+        if ((s.left_out & (1u << line.slot)) != 0) continue;
+        if (!s.has(line.slot)) report_divide_by_zero();
+        else if (line.written_by != nullptr) line.written_by(line, s);
+        else show_result(line.row, line.col, colours().*line.colour, line.label, s.results[line.slot], line.unit);
     }
 }
 

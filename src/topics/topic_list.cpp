@@ -3,12 +3,14 @@
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
 #include "topics/physics_level1.h"
+#include "topics/physics_level2.h"
 #include "topics/quantum.h"
 #include "topics/relativity.h"
 
 std::span<const TopicMenu* const> program_topics() {
     static const TopicMenu* const kTopics[] = {
         &physics_level1_topic(),
+        &physics_level2_topic(),
         &electrostatics_topic(),
         &quantum_topic(),
         &control_systems_topic(),

@@ -48,6 +48,22 @@ TEST_F(ResultLineTest, NonFiniteValuesAreNamedNotNumbered) {
         }
 }
 
+// Lines with a format of their own keep it while the number is short, and
+// never show a number cut short or the C library's words.
+TEST_F(ResultLineTest, FixedDecimalsStayShort) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {1.0, 2, "1.00"},        {-0.995, 2, "-0.99"},        {3.0, 4, "3.0000"},
+        {123456789.0, 2, "123456789.00"},  {1234567890.0, 2, "1.23e+009"},  {-1e300, 4, "-1.0000e+300"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "out of range"},
+        {std::numeric_limits<double>::infinity(), 4, "out of range"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fixed_decimals(c.value, c.decimals), c.shown) << c.value;
+}
+
 // With six plain decimals a huge value would run to a hundred digits; it is
 // written in exponent form rather than cut into a wrong number.
 TEST_F(ResultLineTest, LongLinesStayInsideTheBufferAndTheScreen) {

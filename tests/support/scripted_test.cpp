@@ -31,15 +31,7 @@ std::string ScriptedTest::text_at(int r, int c, int len) const {
     return out;
 }
 
-std::string ScriptedTest::work_area() const {
-    std::string block;
-    for (int r = 5; r <= 21; ++r) {
-        std::string line = text_at(r, 1, 78);
-        line.erase(line.find_last_not_of(' ') + 1);
-        block += line + "\n";
-    }
-    return block;
-}
+std::string ScriptedTest::work_area() const { return rows_text(5, 21); }
 
 int ScriptedTest::attr_at(int r, int c) const { return pc.video.at(r, c).attr; }
 
@@ -52,6 +44,16 @@ bool ScriptedTest::screen_contains(std::string_view text) const {
 std::string ScriptedTest::screen() const {
     std::string out;
     for (int r = 0; r < platform::VideoBuffer::kRows; ++r) out += row(r) + "\n";
+    return out;
+}
+
+std::string ScriptedTest::rows_text(int first, int last) const {
+    std::string out;
+    for (int r = first; r <= last; ++r) {
+        std::string line = text_at(r, 1, 78);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
     return out;
 }
 

@@ -36,6 +36,9 @@ protected:
     // The solver work area as one block: rows 5 to 21, columns 1 to 78, each
     // row without its trailing blanks.
     std::string work_area() const;
+    // Rows first to last inside the frame (columns 1 to 78), each without the
+    // blanks after its text: a solver's screen compared as one block.
+    std::string rows_text(int first, int last) const;
     // Every cell, character and attribute, to check a screen comes back exactly.
     std::vector<platform::Cell> cells() const;
     // The text followed by blanks up to n screen cells.

@@ -1,0 +1,10 @@
+// Physics - Level 2: kinematics, projectile, drag, Doppler, energy, work,
+// gravitation and the rotational inertia calculator.
+#pragma once
+
+struct TopicMenu;
+
+void physics_level2_menu();
+
+// The menu as data, for the program's list of topics.
+const TopicMenu& physics_level2_topic();

@@ -1,0 +1,173 @@
+#include "topics/physics_level2_formulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "topics/quadratic_roots.h"
+
+namespace physics_level2 {
+
+using solver::answer;
+using solver::divide_by_zero;
+using solver::error_line;
+
+namespace {
+
+// A square root of a negative ratio has no real value: said in words, never
+// shown as a number.
+constexpr std::string_view kNoRealVelocity = "No real velocity: K and m must have the same sign.";
+constexpr std::string_view kNoRealFrequency = "No real frequency: k and m must have the same sign.";
+
+constexpr unsigned bit(std::size_t slot) { return 1u << slot; }
+
+// The time at which x = Vo t + ½ a t² is reached: the two roots of
+// ½ a t² + Vo t - x = 0.
+Solved time_to_displacement(const Values& x) {
+    using namespace kinematics2;
+    const double a = 0.5 * x[acceleration];
+    if (a == 0.0) return divide_by_zero();  // an acceleration too small to halve
+    Solved s;
+    double first = 0.0, second = 0.0;
+    if (quadratic_roots(a, x[initial_velocity], -x[displacement], first, second) == quadratic::complex) {
+        s.results[time_roots::complex] = 1.0;
+        second = std::fabs(second);  // the pair is real part ± this times i
+    } else {
+        // A time before the start is not when the body gets there.
+        const double earliest = std::min(first, second), latest = std::max(first, second);
+        s.results[time_roots::offered] = earliest >= 0.0 ? earliest : latest >= 0.0 ? latest : 0.0;
+    }
+    s.results[time_roots::first] = first;
+    s.results[time_roots::second] = second;
+    return s;
+}
+
+}  // namespace
+
+Solved kinematics_velocity(std::size_t unknown, const Values& x) {
+    using namespace kinematics1;
+    const double vf = x[final_velocity], vo = x[initial_velocity], a = x[acceleration], t = x[time];
+    switch (unknown) {
+    case final_velocity: return answer(t * a + vo);
+    case initial_velocity: return answer(vf - a * t);
+    case acceleration: return t == 0.0 ? divide_by_zero() : answer((vf - vo) / t);
+    default: return a == 0.0 ? divide_by_zero() : answer((vf - vo) / a);
+    }
+}
+
+Solved kinematics_displacement(std::size_t unknown, const Values& x) {
+    using namespace kinematics2;
+    const double d = x[displacement], vo = x[initial_velocity], a = x[acceleration], t = x[time];
+    switch (unknown) {
+    case displacement: return answer(0.5 * t * t * a + t * vo);
+    case initial_velocity: return t == 0.0 ? divide_by_zero() : answer(d / t - 0.5 * t * a);
+    case acceleration: return t == 0.0 ? divide_by_zero() : answer((d - t * vo) * 2.0 / (t * t));
+    default: return time_to_displacement(x);
+    }
+}
+
+Solved projectile_range(std::size_t, const Values& x) {
+    using namespace projectile;
+    const double v = x[velocity], g = x[gravity], degrees = x[angle];
+    if (g == 0.0) return divide_by_zero();
+    if (degrees == 0.0 && v == 0.0) return answer(0.0);
+    const double theta = kDegreesToRadians * degrees;
+    return answer(std::sin(2.0 * theta) / g * v * v);
+}
+
+Solved drag_force(std::size_t, const Values& x) {
+    using namespace drag;
+    return answer(x[velocity] * x[velocity] * 0.5 * x[coefficient] * x[density] * x[area]);
+}
+
+bool drag_coefficient_accepted(double c) { return c > 0.0 && c <= 1.0; }
+
+// A source at the speed of sound, toward the detector or away from it, makes
+// that line's denominator zero: its waves pile up into a shock front.
+Solved doppler_shift(std::size_t, const Values& x) {
+    using namespace doppler;
+    const double vd = x[detector_speed], vs = x[source_speed], f = x[frequency];
+    Solved s;
+    const double toward = kSpeedOfSound - vs, away = kSpeedOfSound + vs;
+    if (toward == 0.0) s.by_zero |= bit(moving_toward);
+    else s.results[moving_toward] = (kSpeedOfSound + vd) / toward * f;
+    if (away == 0.0) s.by_zero |= bit(moving_away);
+    else s.results[moving_away] = (kSpeedOfSound - vd) / away * f;
+    return s;
+}
+
+Solved mechanical_energy(std::size_t, const Values& x) {
+    using namespace mechanical;
+    return answer((0.5 * x[velocity] * x[velocity] + x[height] * x[gravity]) * x[mass]);
+}
+
+Solved kinetic_energy(std::size_t unknown, const Values& x) {
+    using namespace kinetic;
+    const double k = x[energy], m = x[mass], v = x[velocity];
+    switch (unknown) {
+    case energy: return answer(0.5 * v * v * m);
+    case mass: return v == 0.0 ? divide_by_zero() : answer(2.0 / (v * v) * k);
+    default: {
+        if (m == 0.0) return divide_by_zero();
+        const double ratio = 2.0 / m * k;
+        return ratio < 0.0 ? error_line(kNoRealVelocity) : answer(std::sqrt(ratio));
+    }
+    }
+}
+
+Solved angular_frequency(std::size_t unknown, const Values& x) {
+    using namespace oscillator;
+    double w = x[frequency], k = x[spring_constant], m = x[mass];
+    switch (unknown) {
+    case frequency:
+        if (m == 0.0) return divide_by_zero();
+        if (k / m < 0.0) return error_line(kNoRealFrequency);
+        w = k == 0.0 ? 0.0 : std::sqrt(k / m);
+        break;
+    case spring_constant: k = m * w * w; break;
+    default:
+        if (w == 0.0) return divide_by_zero();
+        m = k / (w * w);
+        break;
+    }
+    Solved s;
+    s.results[solved] = unknown == frequency ? w : unknown == spring_constant ? k : m;
+    // Without a spring or a mass there is nothing that swings.
+    if (k == 0.0 || m == 0.0) s.left_out |= bit(period);
+    else s.results[period] = std::sqrt(m / k) * kTwoPi;
+    return s;
+}
+
+Solved spring_work(std::size_t, const Values& x) {
+    using namespace spring;
+    const double k = x[spring_constant], xi = x[initial_location], xf = x[final_location];
+    return answer(0.5 * k * xi * xi - 0.5 * k * xf * xf);
+}
+
+Solved work_to_accelerate(std::size_t, const Values& x) {
+    using namespace particle_work;
+    const double m = x[mass], vi = x[initial_velocity], vf = x[final_velocity];
+    Solved s;
+    s.results[joules] = 0.5 * m * vf * vf - 0.5 * m * vi * vi;
+    s.results[mev] = s.results[joules] * kJoulesToMev;
+    return s;
+}
+
+Solved potential_energy(std::size_t, const Values& x) {
+    using namespace potential;
+    return answer(x[mass] * x[gravity] * x[height]);
+}
+
+Solved gravitational_force(std::size_t, const Values& x) {
+    using namespace gravitation;
+    const double r = x[distance];
+    if (r == 0.0) return divide_by_zero();
+    return answer(kGravitationalConstant * x[mass1] * x[mass2] / (r * r));
+}
+
+void MassSums::add(double m, double x, double y) {
+    total += m;
+    mx += m * x;
+    my += m * y;
+}
+
+}  // namespace physics_level2

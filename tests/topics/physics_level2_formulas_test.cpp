@@ -1,0 +1,190 @@
+// The formulas of Physics - Level 2 as plain functions; the expected values
+// were worked out apart from the code (by hand and with python3).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "topics/physics_level2_formulas.h"
+#include "topics/rotational_inertia_bodies.h"
+
+namespace {
+
+using namespace physics_level2;
+using solver::Values;
+
+Values v(std::initializer_list<double> list) {
+    Values x{};
+    std::copy(list.begin(), list.end(), x.begin());
+    return x;
+}
+
+using Formula = Solved (*)(std::size_t, const Values&);
+
+struct Case {
+    const char* what;
+    Formula formula;
+    std::size_t unknown;
+    Values x;
+    std::size_t slot;  // the result looked at
+    double expected;
+};
+
+TEST(PhysicsLevel2Formulas, Results) {
+    const Case cases[] = {
+        {"Vf = Vo + a t", kinematics_velocity, kinematics1::final_velocity, v({0, 4, 3, 2}), 0, 10.0},
+        {"Vo = Vf - a t", kinematics_velocity, kinematics1::initial_velocity, v({10, 0, 3, 2}), 0, 4.0},
+        {"a = (Vf - Vo) / t", kinematics_velocity, kinematics1::acceleration, v({10, 4, 0, 2}), 0, 3.0},
+        {"t = (Vf - Vo) / a", kinematics_velocity, kinematics1::time, v({10, 4, 3, 0}), 0, 2.0},
+        {"x = Vo t + a t² / 2", kinematics_displacement, kinematics2::displacement, v({0, 3, -9.8, 2}), 0, -13.6},
+        {"Vo = x / t - a t / 2", kinematics_displacement, kinematics2::initial_velocity, v({10, 0, -9.8, 2}), 0, 14.8},
+        {"a = 2 (x - Vo t) / t²", kinematics_displacement, kinematics2::acceleration, v({10, 3, 0, 2}), 0, 2.0},
+        {"range at 45°", projectile_range, 0, v({10, 9.8, 45}), 0, 10.204081632653061},
+        {"range at 30°", projectile_range, 0, v({10, 9.8, 30}), 0, 8.836993916168092},
+        {"range of nothing thrown", projectile_range, 0, v({0, 9.8, 0}), 0, 0.0},
+        {"drag", drag_force, 0, v({10, 1.2, 0.5, 0.8}), 0, 24.0},
+        {"Doppler at rest", doppler_shift, 0, v({0, 0, 1000}), doppler::moving_away, 1000.0},
+        {"Doppler at rest, toward", doppler_shift, 0, v({0, 0, 1000}), doppler::moving_toward, 1000.0},
+        {"Doppler moving away", doppler_shift, 0, v({10, 20, 500}), doppler::moving_away, 458.67768595041326},
+        {"Doppler moving toward", doppler_shift, 0, v({10, 20, 500}), doppler::moving_toward, 546.4396284829721},
+        {"E = m g h + m v² / 2", mechanical_energy, 0, v({2, 9.8, 10, 3}), 0, 205.0},
+        {"K = m v² / 2", kinetic_energy, kinetic::energy, v({0, 4, 5}), 0, 50.0},
+        {"v = √(2 K / m)", kinetic_energy, kinetic::velocity, v({50, 4, 0}), 0, 5.0},
+        {"m = 2 K / v²", kinetic_energy, kinetic::mass, v({50, 0, 5}), 0, 4.0},
+        {"k = m w²", angular_frequency, oscillator::spring_constant, v({2, 0, 3}), oscillator::solved, 12.0},
+        {"w = √(k / m)", angular_frequency, oscillator::frequency, v({0, 12, 3}), oscillator::solved, 2.0},
+        {"m = k / w²", angular_frequency, oscillator::mass, v({2, 12, 0}), oscillator::solved, 3.0},
+        {"w without a spring", angular_frequency, oscillator::frequency, v({0, 0, 3}), oscillator::solved, 0.0},
+        {"W of a spring", spring_work, 0, v({0.1, 0, 100}), 0, 0.5},
+        {"W to accelerate", work_to_accelerate, 0, v({0, 10, 2}), particle_work::joules, 100.0},
+        {"W to accelerate in MeV", work_to_accelerate, 0, v({0, 10, 2}), particle_work::mev, 624219725343320.9},
+        {"W to slow down", work_to_accelerate, 0, v({10, 0, 2}), particle_work::joules, -100.0},
+        {"U = m g h", potential_energy, 0, v({2, 9.8, 10}), 0, 196.0},
+        {"Fg of a person on the earth", gravitational_force, 0, v({5.97e24, 70, 6.371e6}), 0, 686.7252164166714},
+    };
+    for (const Case& c : cases) {
+        const Solved s = c.formula(c.unknown, c.x);
+        ASSERT_TRUE(s.has(c.slot)) << c.what;
+        EXPECT_NEAR(s.results[c.slot], c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.what;
+    }
+}
+
+TEST(PhysicsLevel2Formulas, PeriodOfTheOscillator) {
+    // T = 2π √(m / k): π for m = 3 and k = 12, whichever was solved for.
+    for (const std::size_t unknown : {oscillator::frequency, oscillator::spring_constant, oscillator::mass}) {
+        const Solved s = angular_frequency(unknown, v({2, 12, 3}));
+        ASSERT_TRUE(s.has(oscillator::period)) << unknown;
+        EXPECT_NEAR(s.results[oscillator::period], 3.14159265359, 1e-11);
+    }
+    const Solved still = angular_frequency(oscillator::frequency, v({0, 0, 3}));
+    EXPECT_TRUE(still.has(oscillator::solved));
+    EXPECT_FALSE(still.has(oscillator::period));
+    EXPECT_EQ(still.by_zero, 0u) << "no spring, so no period, and no message for it";
+}
+
+TEST(PhysicsLevel2Formulas, Refusals) {
+    struct Refusal {
+        const char* what;
+        Formula formula;
+        std::size_t unknown;
+        Values x;
+        bool by_zero;  // else a message
+    } refusals[] = {
+        {"a with t = 0", kinematics_velocity, kinematics1::acceleration, v({10, 4, 0, 0}), true},
+        {"t with a = 0", kinematics_velocity, kinematics1::time, v({10, 4, 0, 0}), true},
+        {"eq 2: a with t = 0", kinematics_displacement, kinematics2::acceleration, v({10, 3, 0, 0}), true},
+        {"eq 2: Vo with t = 0", kinematics_displacement, kinematics2::initial_velocity, v({10, 0, -9.8, 0}), true},
+        {"eq 2: t with a too small to halve", kinematics_displacement, kinematics2::time, v({10, 1, 4.9e-324, 0}),
+         true},
+        {"no gravity", projectile_range, 0, v({10, 0, 45}), true},
+        {"m with v = 0", kinetic_energy, kinetic::mass, v({50, 0, 0}), true},
+        {"v with m = 0", kinetic_energy, kinetic::velocity, v({50, 0, 0}), true},
+        {"v with K / m < 0", kinetic_energy, kinetic::velocity, v({-50, 4, 0}), false},
+        {"w with m = 0", angular_frequency, oscillator::frequency, v({0, 12, 0}), true},
+        {"w with k / m < 0", angular_frequency, oscillator::frequency, v({0, -12, 3}), false},
+        {"m with w = 0", angular_frequency, oscillator::mass, v({0, 12, 0}), true},
+        {"Fg with r = 0", gravitational_force, 0, v({1, 1, 0}), true},
+    };
+    for (const Refusal& r : refusals) {
+        const Solved s = r.formula(r.unknown, r.x);
+        EXPECT_TRUE(s.refused()) << r.what;
+        EXPECT_EQ(s.by_zero_boxes, r.by_zero ? 1 : 0) << r.what;
+        EXPECT_EQ(s.message.empty(), r.by_zero) << r.what;
+    }
+}
+
+TEST(PhysicsLevel2Formulas, TimeToADisplacement) {
+    using namespace time_roots;
+    struct Roots {
+        const char* what;
+        double x, vo, a;
+        double first, second, offered;
+        bool complex;
+    } cases[] = {
+        {"dropped 4.9 m", -4.9, 0, -9.8, -1.0, 1.0, 1.0, false},
+        {"thrown up past 15 m: on the way up first", 15, 20, -9.8, 0.9902418223482652, 3.091390830712959,
+         0.9902418223482652, false},
+        {"never as high as 10 m", 10, 10, -9.8, 1.0204081632653061, 0.9997917317482358, 0.0, true},
+        {"both times before the start", -15, 20, 9.8, -0.9902418223482652, -3.091390830712959, 0.0, false},
+    };
+    for (const Roots& c : cases) {
+        const Solved s = kinematics_displacement(kinematics2::time, v({c.x, c.vo, c.a, 0}));
+        ASSERT_TRUE(s.has(offered)) << c.what;
+        EXPECT_NEAR(s.results[first], c.first, 1e-12) << c.what;
+        EXPECT_NEAR(s.results[second], c.second, 1e-12) << c.what;
+        EXPECT_NEAR(s.results[offered], c.offered, 1e-12) << c.what;
+        EXPECT_EQ(s.results[complex] != 0.0, c.complex) << c.what;
+    }
+}
+
+TEST(PhysicsLevel2Formulas, DopplerAtTheSpeedOfSound) {
+    const Solved toward = doppler_shift(0, v({0, 343, 1000}));
+    EXPECT_FALSE(toward.has(doppler::moving_toward));
+    EXPECT_NEAR(toward.results[doppler::moving_away], 500.0, 1e-12);
+    const Solved away = doppler_shift(0, v({0, -343, 1000}));
+    EXPECT_FALSE(away.has(doppler::moving_away));
+    EXPECT_NEAR(away.results[doppler::moving_toward], 500.0, 1e-12);
+}
+
+TEST(PhysicsLevel2Formulas, DragCoefficientRule) {
+    for (double c : {1.0, 0.5, 1e-9}) EXPECT_TRUE(drag_coefficient_accepted(c)) << c;
+    for (double c : {0.0, 1.5, -0.5, 1.0000001}) EXPECT_FALSE(drag_coefficient_accepted(c)) << c;
+}
+
+TEST(PhysicsLevel2Formulas, CentreOfMassSums) {
+    MassSums sums;
+    sums.add(1, 0, 0);
+    sums.add(3, 4, 8);
+    EXPECT_EQ(sums.total, 4.0);
+    EXPECT_EQ(sums.mx, 12.0);
+    EXPECT_EQ(sums.my, 24.0);
+}
+
+TEST(RotationalInertiaBodies, InertiaOfEachBody) {
+    using namespace rotational_inertia;
+    struct BodyCase {
+        int item;
+        double m;
+        Dimensions d;
+        double expected;  // kg·m²
+    } cases[] = {
+        {1, 2, {.outside_radius = 0.5}, 0.5},                          // m R²
+        {2, 2, {.outside_radius = 0.5, .inside_radius = 0.3}, 0.34},   // m (R² + Ri²) / 2
+        {3, 2, {.outside_radius = 0.5}, 0.25},                         // m R² / 2
+        {4, 12, {.outside_radius = 1, .length = 2}, 7.0},              // m L² / 12 + m R² / 4
+        {5, 12, {.length = 2}, 4.0},                                   // m L² / 12
+        {6, 3, {.length = 2}, 4.0},                                    // m L² / 3
+        {7, 2, {.outside_radius = 0.5}, 0.2},                          // 2 m R² / 5
+        {8, 3, {.outside_radius = 1}, 2.0},                            // 2 m R² / 3
+        {9, 2, {.outside_radius = 1}, 1.0},                            // m R² / 2
+        {10, 12, {.width = 1, .length = 1}, 2.0},                      // m (W² + L²) / 12
+    };
+    ASSERT_EQ(bodies().size(), 10u);
+    for (const BodyCase& c : cases) {
+        const Body& body = bodies()[static_cast<std::size_t>(c.item - 1)];
+        EXPECT_NEAR(body.inertia(c.m, c.d), c.expected, 1e-12) << body.item;
+    }
+    EXPECT_NEAR(parallel_axis(0.2, 2, 1), 2.2, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Driving the Physics - Level 2 menu by keys, as a user would.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "support/scripted_test.h"
+#include "topics/physics_level2.h"
+#include "winkit/input.h"
+#include "winkit/screen.h"
+
+namespace level2 {
+
+// The topic menu's items.
+enum Item {
+    kKinematics1 = 1, kKinematics2, kProjectile, kDrag, kParticleWork, kPotential, kCentreOfMass, kGravitational,
+    kDoppler, kRotational, kAngularFrequency, kKinetic, kSpring, kMechanical, kConversion, kReturn
+};
+
+inline constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
+// The end-of-calculation dialogue, the last three rows of a solver's screen.
+inline constexpr std::string_view kSaveMenuRows =
+    "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
+    "         ║       eXit       Save to register    New values     ║\n"
+    "         ╚═════════════════════════════════════════════════════╝\n";
+inline constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
+
+// A line a user reads: its text from (row, col), and the colour of its first cell.
+struct Line {
+    int row, col;
+    std::string_view text;
+    int ColourScheme::*colour = &ColourScheme::menu_text;
+};
+
+// Keys typed from the topic menu into a solver, for tables of cases.
+struct SolverKeys {
+    const char* name;
+    int item, variable;  // the topic item and the item of its variable menu (0: none)
+    const char* keys;
+};
+
+class PhysicsLevel2Test : public ScriptedTest {
+protected:
+    // The topic menu has two columns: Down moves by a row of two.
+    void pick_topic(int item) {
+        for (int i = 0; i < (item - 1) / 2; ++i) pc.extended(key::down);
+        if (item % 2 == 0) pc.extended(key::right);
+        pc.type("\r");
+    }
+    // A one-column menu freshly opened on its first item.
+    void pick(int item) {
+        for (int i = 1; i < item; ++i) pc.extended(key::down);
+        pc.type("\r");
+    }
+    // Types keys; '@' stands for F1.
+    void type(std::string_view keys) {
+        for (std::size_t from = 0; from <= keys.size();) {
+            const std::size_t f1 = std::min(keys.find('@', from), keys.size());
+            pc.type(keys.substr(from, f1 - from));
+            if (f1 < keys.size()) pc.extended(key::f1);
+            from = f1 + 1;
+        }
+    }
+    // Opens a solver from the topic menu, picks its unknown (0: none) and types keys.
+    void start(int item, int variable, std::string_view keys) {
+        pick_topic(item);
+        if (variable != 0) pick(variable);
+        type(keys);
+    }
+
+    RunEnd run_topic_menu() { return run(physics_level2_menu); }
+
+    // The solver's screen once the keys are typed from the topic menu.
+    std::string work_area_after(int item, int variable, std::string_view keys) {
+        start(item, variable, keys);
+        EXPECT_TRUE(run_topic_menu().script_ended);
+        return work_area();
+    }
+    // Runs the keys from the topic menu and saves what the pass offers in register 9.
+    double offered(int item, int variable, std::string_view keys) {
+        reset_program();
+        registers()[9] = -1.0;
+        start(item, variable, keys);
+        pc.type("s9\r");
+        EXPECT_TRUE(run_topic_menu().script_ended);
+        EXPECT_NE(row(23).find("Number stored in register #9"), std::string::npos) << screen();
+        return registers()[9];
+    }
+
+    // The solver's screen, rows 5 to 21, as one block.
+    std::string work_area() const { return rows_text(5, 21); }
+    bool shows(const Line& line) const {
+        return text_at(line.row, line.col, text_width(line.text)) == line.text &&
+               attr_at(line.row, line.col) == colours().*line.colour;
+    }
+    bool work_area_clear() const { return work_area() == std::string(17, '\n'); }
+
+    // Where the topic menu shows item n: rows 8 to 15, columns 11 and 42.
+    static int item_row(int item) { return 8 + (item - 1) / 2; }
+    static int item_col(int item) { return item % 2 == 1 ? 11 : 42; }
+    bool topic_item_highlighted(int item) const {
+        return attr_at(item_row(item), item_col(item)) == colours().selected_text;
+    }
+};
+
+}  // namespace level2

@@ -82,6 +82,10 @@ struct ResultLine {
     std::string_view unit;
     std::size_t slot = 0;  // which result it shows
     Colour colour = &ColourScheme::menu_text;
+    // The value at a column of its own (an empty label there, in colour),
+    // with the label written apart at (row, col) in label_colour.
+    int value_col = 0;
+    Colour label_colour = &ColourScheme::menu_text;
 };
 
 // What a formula gives back: the results by slot, or why it refused.
@@ -93,7 +97,8 @@ struct Solved {
     // The whole calculation refused: this many divide-by-zero boxes, no lines.
     int by_zero_boxes = 0;
     // The whole calculation refused with a message of its own, written in
-    // the error message colour at the solver's error place.
+    // the error message colour at the solver's error place; each '\n'
+    // starts the next row.
     std::string_view message = {};
     // The whole calculation refused with a message in a box of its own.
     std::string_view boxed_message = {};
@@ -123,6 +128,7 @@ struct VariableMenu {
     int clear_bottom;  // rows row..clear_bottom ...
     int clear_left;    // ... columns clear_left..78 are cleared once a choice is made
     int caption_row;
+    bool clears_messages = false;  // the F1 hint goes once the choice is made
 };
 
 // The caption shown once the user has picked the quantity to solve for.
@@ -138,6 +144,7 @@ struct Quantity {
     Caption caption;
     Prompt prompt;
     ResultLine result;
+    std::span<const ResultLine> also = {};  // further lines of the same answer (other slots)
 };
 
 // A constant the formula uses, for the formula list.
@@ -187,6 +194,8 @@ struct Description {
 
     // A flow of its own: run_solver hands the description to it.
     Flow flow = nullptr;
+
+    Colour box_frame = &ColourScheme::error_message;  // of a boxed message
 
     bool has_info() const { return info != nullptr; }
 };

@@ -49,7 +49,7 @@ void run_choose_unknown(const Description& d) {
         for (const std::size_t i : order)
             if (i != unknown && !prompts.ask(d.quantities[i].prompt, x[i])) return;
         const Solved s = d.formula(unknown, x);
-        show_results(d, std::span(&q.result, 1), s);
+        show_results(d, answer_lines(q), s);
         if (end_pass(d, offered_value(d, s))) return;
     }
 }

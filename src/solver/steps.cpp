@@ -1,5 +1,7 @@
 #include "solver/steps.h"
 
+#include <algorithm>
+
 #include "common/program_values.h"
 #include "solver/prompt.h"
 #include "solver/result_line.h"
@@ -90,20 +92,37 @@ int choose_unknown(const Description& d, int& current) {
 void show_caption(const VariableMenu& menu, const Caption& caption) {
     clear_region(menu.row, menu.clear_left, menu.clear_bottom, 78);
     show_caption_box(menu.caption_row, caption.col, colours().menu_text, colours().menu_box, caption.text);
+    if (menu.clears_messages) clear_messages_line();
 }
 
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s) {
     for (int i = 0; i < s.by_zero_boxes; ++i) report_divide_by_zero();
     if (!s.message.empty()) write_error_line(d.error_at.row, d.error_at.col, s.message);
     if (!s.boxed_message.empty()) {
-        const int attr = colours().error_message;
-        drop_second_code(message_box(d.box_at.row, d.box_at.col, attr, attr, s.boxed_message));
+        const ColourScheme& c = colours();
+        drop_second_code(message_box(d.box_at.row, d.box_at.col, c.*d.box_frame, c.error_message, s.boxed_message));
     }
     if (s.refused()) return;
     for (const ResultLine& line : lines) {
-        if (s.has(line.slot)) show_result(line.row, line.col, colours().*line.colour, line.label, s.results[line.slot], line.unit);
+        if (s.has(line.slot)) show_result_line(line, s.results[line.slot]);
         else report_divide_by_zero();
     }
+}
+
+std::vector<ResultLine> answer_lines(const Quantity& q) {
+    std::vector<ResultLine> lines{q.result};
+    lines.insert(lines.end(), q.also.begin(), q.also.end());
+    return lines;
+}
+
+void show_result_line(const ResultLine& line, double value) {
+    const int attr = colours().*line.colour;
+    if (line.value_col == 0) {
+        show_result(line.row, line.col, attr, line.label, value, line.unit);
+        return;
+    }
+    if (!line.label.empty()) put_text(line.row, line.col, colours().*line.label_colour, line.label);
+    show_result(line.row, line.value_col, attr, "", value, line.unit);
 }
 
 double offered_value(const Description& d, const Solved& s) { return s.has(d.offered) ? s.results[d.offered] : 0.0; }
@@ -115,6 +134,12 @@ bool end_pass(const Description& d, double offered) {
     return leave;
 }
 
-void write_error_line(int row, int col, std::string_view text) { put_text(row, col, colours().error_message, text); }
+void write_error_line(int row, int col, std::string_view text) {
+    for (std::size_t start = 0; start <= text.size(); ++row) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        put_text(row, col, colours().error_message, text.substr(start, end - start));
+        start = end + 1;
+    }
+}
 
 }  // namespace solver

@@ -3,6 +3,7 @@
 #pragma once
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "solver/description.h"
 
@@ -42,6 +43,12 @@ void show_caption(const VariableMenu& menu, const Caption& caption);
 // The result lines, or the refusal in their place.
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s);
 
+// The lines that show a quantity's answer: its result line, then the others.
+std::vector<ResultLine> answer_lines(const Quantity& q);
+
+// One result line with its value.
+void show_result_line(const ResultLine& line, double value);
+
 // The value offered for saving: the offered result, or 0.0 when it was not had.
 double offered_value(const Description& d, const Solved& s);
 
@@ -49,7 +56,8 @@ double offered_value(const Description& d, const Solved& s);
 // (the work area is then cleared).
 bool end_pass(const Description& d, double offered);
 
-// A line in the error message colour at the result's place.
+// A message in the error message colour at the result's place; each '\n'
+// starts the next row.
 void write_error_line(int row, int col, std::string_view text);
 
 }  // namespace solver

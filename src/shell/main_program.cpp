@@ -15,6 +15,8 @@
 #include "shell/status_panel.h"
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
+#include "topics/chemistry.h"
+#include "topics/optics.h"
 #include "topics/physics_level1.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
@@ -44,13 +46,13 @@ struct MainItem {
 constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Physics - Level 1", physics_level1_menu},
     {"Physics - Level 2", not_yet_available},
-    {"Chemistry", not_yet_available},
+    {"Chemistry", chemistry_menu},
     {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
     {"Electrostatics/Dynamics", not_yet_available},
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
     {"Math Functions", not_yet_available},
-    {"Optics", not_yet_available},
+    {"Optics", optics_menu},
     {"Relativity", not_yet_available},
     {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},
     {"Graph JFET Trans. Curve", [] { run_companion(kCurvex, false); }},

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -37,6 +38,7 @@ enum class PromptKeys {
     any_key_leaves, // Escape or F1 leaves the solver at once
     info_at_first,  // the first prompt asked has the F1 loop; the MESSAGES line is then
                     // cleared, and at every later prompt Escape or F1 leaves
+    only_escape_leaves,  // F1 ends every entry like Enter; Escape leaves
 };
 
 // A field with a value of its own, in place of the register recall.
@@ -117,6 +119,13 @@ constexpr Solved error_line(std::string_view text) { return Solved{.message = te
 constexpr Solved error_box(std::string_view text) { return Solved{.boxed_message = text}; }
 // One result, for the solvers that solve for one unknown.
 constexpr Solved answer(double value) { return Solved{.results = {value}}; }
+// Several results, in slots 0, 1, ... in turn.
+constexpr Solved answers(std::initializer_list<double> values) {
+    Solved s;
+    std::size_t slot = 0;
+    for (const double v : values) s.results[slot++] = v;
+    return s;
+}
 
 // The "Variable to Solve" menu and the screen it leaves for the caption.
 struct VariableMenu {

@@ -56,7 +56,7 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
     for (;;) {
         const int code = ask_once(p, value);
         if (code == prompt::escape) return false;
-        if (code == prompt::f1 && !p.f1_as_enter) {
+        if (code == prompt::f1 && !p.f1_as_enter && d_.keys != PromptKeys::only_escape_leaves) {
             const bool info_loop = d_.keys == PromptKeys::info_loop || (d_.keys == PromptKeys::info_at_first && first);
             if (!info_loop) return false;
             show_info(d_);

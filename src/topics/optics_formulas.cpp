@@ -68,10 +68,10 @@ Solved rayleigh_criterion(std::size_t unknown, const Values& x) {
 }
 
 Solved speed_in_medium(std::size_t unknown, const Values& x) {
-    using namespace medium;
-    const double given = unknown == index ? x[speed] : x[index];
+    const bool for_index = unknown == medium::index;
+    const double given = for_index ? x[medium::speed] : x[medium::index];
     if (given == 0.0) return divide_by_zero();
-    if (given < 0.0) return error_line(unknown == index ? kSpeedNotPositive : kIndexNotPositive);
+    if (given < 0.0) return error_line(for_index ? kSpeedNotPositive : kIndexNotPositive);
     return answer(kSpeedOfLight / given);  // n = c / v and v = c / n alike
 }
 

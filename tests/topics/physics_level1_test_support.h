@@ -2,18 +2,11 @@
 #pragma once
 #include <string_view>
 
-#include "support/scripted_test.h"
+#include "topic_test_support.h"
 #include "topics/physics_level1.h"
-#include "winkit/input.h"
 
-class PhysicsLevel1Test : public ScriptedTest {
+class PhysicsLevel1Test : public TopicTest {
 protected:
-    // Moves a freshly opened menu's bar from item 1 down to item and picks it.
-    void pick(int item) {
-        for (int i = 1; i < item; ++i) pc.extended(key::down);
-        pc.type("\r");
-    }
-
     RunEnd run_topic_menu() { return run(physics_level1_menu); }
 
     // The topic menu's items stand at rows 8 to 16 from column 28.

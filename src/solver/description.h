@@ -190,7 +190,9 @@ struct Description {
     const VariableMenu* menu = nullptr;
     std::span<const Quantity> quantities = {};
 
-    // Straight from the inputs: the prompts in the order asked, the result lines.
+    // Straight from the inputs: the prompts in the order asked, the result
+    // lines. Beside the quantities, prompts asked whatever the unknown, each
+    // in its row's turn.
     std::span<const Prompt> prompts = {};
     std::span<const ResultLine> results = {};
 

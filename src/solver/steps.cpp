@@ -95,6 +95,32 @@ void show_caption(const VariableMenu& menu, const Caption& caption) {
     if (menu.clears_messages) clear_messages_line();
 }
 
+std::optional<std::size_t> begin_choose_unknown_pass(const Description& d, int& current) {
+    begin_pass(d);
+    draw_headings(d.headings);
+    const int chosen = choose_unknown(d, current);
+    if (chosen == 0) return std::nullopt;
+    const std::size_t unknown = static_cast<std::size_t>(chosen - 1);
+    show_caption(*d.menu, d.quantities[unknown].caption);
+    return unknown;
+}
+
+bool ask_for_the_others(const Description& d, std::size_t unknown, Values& x) {
+    struct Asked {
+        const Prompt* prompt;
+        std::size_t slot;
+    };
+    std::vector<Asked> asked;
+    for (std::size_t i = 0; i < d.quantities.size(); ++i)
+        if (i != unknown) asked.push_back({&d.quantities[i].prompt, i});
+    for (const Prompt& p : d.prompts) asked.push_back({&p, p.slot});
+    std::ranges::stable_sort(asked, {}, [](const Asked& a) { return a.prompt->row; });
+    PassPrompts prompts(d);
+    for (const Asked& a : asked)
+        if (!prompts.ask(*a.prompt, x[a.slot])) return false;
+    return true;
+}
+
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s) {
     for (int i = 0; i < s.by_zero_boxes; ++i) report_divide_by_zero();
     if (!s.message.empty()) write_error_line(d.error_at.row, d.error_at.col, s.message);
@@ -126,6 +152,13 @@ void show_result_line(const ResultLine& line, double value) {
 }
 
 double offered_value(const Description& d, const Solved& s) { return s.has(d.offered) ? s.results[d.offered] : 0.0; }
+
+bool solve_and_end_pass(const Description& d, std::size_t unknown, const Values& x,
+                        std::span<const ResultLine> lines) {
+    const Solved s = d.formula(unknown, x);
+    show_results(d, lines, s);
+    return end_pass(d, offered_value(d, s));
+}
 
 bool end_pass(const Description& d, double offered) {
     const bool leave = d.ending.kind == Ending::another ? ask_another(colours().*d.ending.colour) != 1

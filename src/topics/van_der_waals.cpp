@@ -1,8 +1,7 @@
 #include "topics/van_der_waals.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "solver/prompt.h"
 #include "solver/result_line.h"
@@ -43,40 +42,20 @@ void show_gas(const Gas& gas) {
     show_result(16, 60, c.menu_text, "b=", gas.b, "");
 }
 
-// The given quantity's prompt and the prompts always asked, from the top of
-// the screen down.
-std::vector<const Prompt*> prompts_for(const Description& d, std::size_t unknown) {
-    std::vector<const Prompt*> asked;
-    for (std::size_t i = 0; i < d.quantities.size(); ++i)
-        if (i != unknown) asked.push_back(&d.quantities[i].prompt);
-    for (const Prompt& p : d.prompts) asked.push_back(&p);
-    std::ranges::stable_sort(asked, {}, &Prompt::row);
-    return asked;
-}
-
 }  // namespace
 
 void van_der_waals_flow(const Description& d) {
     int current = 1;
     for (;;) {
-        Values x{};
-        begin_pass(d);
-        draw_headings(d.headings);
-        const int chosen = choose_unknown(d, current);
-        if (chosen == 0) return;
-        const std::size_t unknown = static_cast<std::size_t>(chosen - 1);
-        const Quantity& q = d.quantities[unknown];
-        show_caption(*d.menu, q.caption);
+        const std::optional<std::size_t> unknown = begin_choose_unknown_pass(d, current);
+        if (!unknown) return;
         const Gas* gas = choose_gas();
         if (gas == nullptr) return;
         show_gas(*gas);
+        Values x{};
         x[chemistry::vdw::a] = gas->a;
         x[chemistry::vdw::b] = gas->b;
-        PassPrompts prompts(d);
-        for (const Prompt* p : prompts_for(d, unknown))
-            if (!prompts.ask(*p, x[p->slot])) return;
-        const Solved s = d.formula(unknown, x);
-        show_results(d, answer_lines(q), s);
-        if (end_pass(d, offered_value(d, s))) return;
+        if (!ask_for_the_others(d, *unknown, x)) return;
+        if (solve_and_end_pass(d, *unknown, x, answer_lines(d.quantities[*unknown]))) return;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "info_block_check.h"
+#include "formula_test_support.h"
 #include "topics/chemistry_formulas.h"
 #include "topics/chemistry_info.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 using namespace chemistry;
 using solver::Values;
-
-Values v(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 struct Case {
     const char* what;

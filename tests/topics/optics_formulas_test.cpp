@@ -2,18 +2,13 @@
 // worked out apart (python3).
 #include <gtest/gtest.h>
 
+#include "formula_test_support.h"
 #include "topics/optics_formulas.h"
 
 namespace {
 
 using namespace optics;
 using solver::Values;
-
-Values v(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 TEST(OpticsFormulas, CriticalAndBrewsterAngles) {
     struct Case {

@@ -2,18 +2,13 @@
 // were worked out by hand.
 #include <gtest/gtest.h>
 
+#include "formula_test_support.h"
 #include "topics/physics_level1_formulas.h"
 
 namespace {
 
 using namespace physics_level1;
 using solver::Values;
-
-Values v(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 TEST(PhysicsLevel1Formulas, ChooseTheUnknown) {
     struct Case {

@@ -13,7 +13,7 @@ namespace {
 
 // Below n·b the molecules alone would fill more than the volume: the
 // equation has no meaning there and divides by zero at its edge.
-constexpr std::string_view kVolumeTooSmall = "The volume must be larger than n·b, the molecules' own volume.";
+constexpr std::string_view kVolumeTooSmall = "The volume must exceed n·b (moles times b).";
 // A root of a negative number, or a negative answer, would only mislead.
 constexpr std::string_view kNegativeMassOrTemperature = "Molar mass and temperature can not be negative.";
 

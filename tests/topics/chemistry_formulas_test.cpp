@@ -82,7 +82,7 @@ TEST(ChemistryFormulas, VanDerWaalsGuards) {
     for (const auto& [unknown, x] : {std::pair{vdw::pressure, v({0, 300, 0.0427, 1, 3.592, 0.0427})},
                                      std::pair{vdw::pressure, v({0, 300, 0.04, 1, 3.592, 0.0427})},
                                      std::pair{vdw::temperature, v({10, 0, 0, 1, 3.592, 0.0427})}})
-        EXPECT_EQ(van_der_waals(unknown, x).message, "The volume must be larger than n·b, the molecules' own volume.");
+        EXPECT_EQ(van_der_waals(unknown, x).message, "The volume must exceed n·b (moles times b).");
 }
 
 TEST(ChemistryFormulas, RmsVelocityGuards) {

@@ -186,7 +186,7 @@ const ResultCase kResults[] = {
       {16, 10, "Ideal Gas Temperature     : 0.000e+000 Kelvins"}},
      0.0},
     {"van der Waals volume within the molecules' own", kVanDerWaals, 1, kCarbonDioxide, "0.04\r1\r300\r",
-     {{14, 10, "The volume must be larger than n·b, the molecules' own volume.", &ColourScheme::error_message}},
+     {{14, 10, "The volume must exceed n·b (moles times b).", &ColourScheme::error_message}},
      0.0},
     {"rms molar mass of nitrogen", kRms, 2, 0, "516.964\r300\r", {{14, 10, "Moles            : 28.000 kg/kmol"}},
      28.000000881984782},

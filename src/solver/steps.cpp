@@ -47,6 +47,17 @@ int ask_once(const Prompt& p, double& value) {
                                {g.field_col, g.value, g.echo}, escape_leaves);
 }
 
+// One result line with its value: after its label, or at a column of its own.
+void show_result_line(const ResultLine& line, double value) {
+    const int attr = colours().*line.colour;
+    if (line.value_col == 0) {
+        show_result(line.row, line.col, attr, line.label, value, line.unit);
+        return;
+    }
+    if (!line.label.empty()) put_text(line.row, line.col, colours().*line.label_colour, line.label);
+    show_result(line.row, line.value_col, attr, "", value, line.unit);
+}
+
 }  // namespace
 
 bool PassPrompts::ask(const Prompt& p, double& value) {
@@ -139,16 +150,6 @@ std::vector<ResultLine> answer_lines(const Quantity& q) {
     std::vector<ResultLine> lines{q.result};
     lines.insert(lines.end(), q.also.begin(), q.also.end());
     return lines;
-}
-
-void show_result_line(const ResultLine& line, double value) {
-    const int attr = colours().*line.colour;
-    if (line.value_col == 0) {
-        show_result(line.row, line.col, attr, line.label, value, line.unit);
-        return;
-    }
-    if (!line.label.empty()) put_text(line.row, line.col, colours().*line.label_colour, line.label);
-    show_result(line.row, line.value_col, attr, "", value, line.unit);
 }
 
 double offered_value(const Description& d, const Solved& s) { return s.has(d.offered) ? s.results[d.offered] : 0.0; }

@@ -57,9 +57,6 @@ void show_results(const Description& d, std::span<const ResultLine> lines, const
 // The lines that show a quantity's answer: its result line, then the others.
 std::vector<ResultLine> answer_lines(const Quantity& q);
 
-// One result line with its value.
-void show_result_line(const ResultLine& line, double value);
-
 // The value offered for saving: the offered result, or 0.0 when it was not had.
 double offered_value(const Description& d, const Solved& s);
 

@@ -13,8 +13,10 @@
 #include "shell/title_screen.h"
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
+#include "topics/chemistry.h"
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
+#include "topics/optics.h"
 #include "topics/physics_level1.h"
 #include "topics/physics_level2.h"
 #include "topics/quantum.h"
@@ -48,13 +50,13 @@ struct MainItem {
 constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Physics - Level 1", physics_level1_menu},
     {"Physics - Level 2", physics_level2_menu},
-    {"Chemistry", not_yet_available},
+    {"Chemistry", chemistry_menu},
     {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
     {"Electrostatics/Dynamics", electrostatics_menu},
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
     {"Math Functions", not_yet_available},
-    {"Optics", not_yet_available},
+    {"Optics", optics_menu},
     {"Relativity", relativity_menu},
     {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},
     {"Graph JFET Trans. Curve", [] { run_companion(kCurvex, false); }},

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +40,7 @@ enum class PromptKeys {
     any_key_clears_and_leaves,  // Escape or F1 leaves, and F1 too clears the work area
     info_at_first,  // the first prompt asked has the F1 loop; the MESSAGES line is then
                     // cleared, and at every later prompt Escape or F1 leaves
+    only_escape_leaves,  // F1 ends every entry like Enter; Escape leaves
 };
 
 // A field with a value of its own, in place of the register recall.
@@ -94,6 +96,10 @@ struct ResultLine {
     // A result shown in a form of its own (several lines, a format of its
     // own) is written by this instead of show_result.
     void (*written_by)(const ResultLine& line, const Solved& s) = nullptr;
+    // The value at a column of its own (an empty label there, in colour),
+    // with the label written apart at (row, col) in label_colour.
+    int value_col = 0;
+    Colour label_colour = &ColourScheme::menu_text;
 };
 
 // What a formula gives back: the results by slot, or why it refused.
@@ -134,6 +140,13 @@ constexpr Solved note_line(std::string_view text, Colour colour) {
 }
 // One result, for the solvers that solve for one unknown.
 constexpr Solved answer(double value) { return Solved{.results = {value}}; }
+// Several results, in slots 0, 1, ... in turn.
+constexpr Solved answers(std::initializer_list<double> values) {
+    Solved s;
+    std::size_t slot = 0;
+    for (const double v : values) s.results[slot++] = v;
+    return s;
+}
 
 // The "Variable to Solve" menu and the screen it leaves for the caption.
 struct VariableMenu {
@@ -145,6 +158,7 @@ struct VariableMenu {
     int clear_bottom;  // rows row..clear_bottom ...
     int clear_left;    // ... columns clear_left..78 are cleared once a choice is made
     int caption_row;
+    bool clears_messages = false;  // the F1 hint goes once the choice is made
 };
 
 // The caption shown once the user has picked the quantity to solve for.
@@ -160,6 +174,7 @@ struct Quantity {
     Caption caption;
     Prompt prompt;
     ResultLine result;
+    std::span<const ResultLine> also = {};  // further lines of the same answer (other slots)
 };
 
 // A constant the formula uses, for the formula list.
@@ -196,8 +211,10 @@ struct Description {
     const VariableMenu* menu = nullptr;
     std::span<const Quantity> quantities = {};
 
-    // Straight from the inputs: the prompts in the order asked, the result lines.
-    // A choose-the-unknown solver shows its result lines under the unknown's.
+    // Straight from the inputs: the prompts in the order asked, the result
+    // lines. A choose-the-unknown solver also asks these prompts whatever the
+    // unknown, each in its row's turn, and shows these lines under the
+    // unknown's.
     std::span<const Prompt> prompts = {};
     std::span<const ResultLine> results = {};
 
@@ -217,6 +234,7 @@ struct Description {
     double first_offer = 0.0;
     // The subject the F1 hint names, where it differs from the heading's.
     std::string_view hint_subject = {};
+    Colour box_frame = &ColourScheme::error_message;  // of a boxed message
 
     bool has_info() const { return info != nullptr; }
 };

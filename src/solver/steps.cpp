@@ -1,5 +1,7 @@
 #include "solver/steps.h"
 
+#include <algorithm>
+
 #include "common/program_values.h"
 #include "solver/prompt.h"
 #include "solver/result_line.h"
@@ -57,6 +59,17 @@ int ask_once(const Prompt& p, double& value) {
                                {g.field_col, g.value, g.echo}, escape_leaves);
 }
 
+// One result line with its value: after its label, or at a column of its own.
+void show_result_line(const ResultLine& line, double value) {
+    const int attr = colours().*line.colour;
+    if (line.value_col == 0) {
+        show_result(line.row, line.col, attr, line.label, value, line.unit);
+        return;
+    }
+    if (!line.label.empty()) put_text(line.row, line.col, colours().*line.label_colour, line.label);
+    show_result(line.row, line.value_col, attr, "", value, line.unit);
+}
+
 }  // namespace
 
 bool PassPrompts::ask(const Prompt& p, double& value) {
@@ -70,7 +83,7 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
             clear_solver_work_area();
             return false;
         }
-        if (code == prompt::f1 && !p.f1_as_enter) {
+        if (code == prompt::f1 && !p.f1_as_enter && d_.keys != PromptKeys::only_escape_leaves) {
             const PromptKeys keys = p.keys.value_or(d_.keys);
             const bool info_loop = keys == PromptKeys::info_loop || (keys == PromptKeys::info_at_first && first);
             if (!info_loop) return false;
@@ -107,22 +120,56 @@ int choose_unknown(const Description& d, int& current) {
 void show_caption(const VariableMenu& menu, const Caption& caption) {
     clear_region(menu.row, menu.clear_left, menu.clear_bottom, 78);
     show_caption_box(menu.caption_row, caption.col, colours().menu_text, colours().menu_box, caption.text);
+    if (menu.clears_messages) clear_messages_line();
+}
+
+std::optional<std::size_t> begin_choose_unknown_pass(const Description& d, int& current) {
+    begin_pass(d);
+    draw_headings(d.headings);
+    const int chosen = choose_unknown(d, current);
+    if (chosen == 0) return std::nullopt;
+    const std::size_t unknown = static_cast<std::size_t>(chosen - 1);
+    show_caption(*d.menu, d.quantities[unknown].caption);
+    return unknown;
+}
+
+bool ask_for_the_others(const Description& d, std::size_t unknown, Values& x) {
+    struct Asked {
+        const Prompt* prompt;
+        std::size_t slot;
+    };
+    std::vector<Asked> asked;
+    for (std::size_t i = 0; i < d.quantities.size(); ++i)
+        if (i != unknown) asked.push_back({&d.quantities[i].prompt, i});
+    for (const Prompt& p : d.prompts) asked.push_back({&p, p.slot});
+    std::ranges::stable_sort(asked, {}, [](const Asked& a) { return a.prompt->row; });
+    PassPrompts prompts(d);
+    for (const Asked& a : asked)
+        if (!prompts.ask(*a.prompt, x[a.slot])) return false;
+    return true;
 }
 
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s) {
     for (int i = 0; i < s.by_zero_boxes; ++i) report_divide_by_zero();
     if (!s.message.empty()) write_lines(d.error_at.row, d.error_at.col, colours().*s.message_colour, s.message);
     if (!s.boxed_message.empty()) {
-        const int attr = colours().error_message;
-        drop_second_code(message_box(d.box_at.row, d.box_at.col, attr, attr, s.boxed_message));
+        const ColourScheme& c = colours();
+        drop_second_code(message_box(d.box_at.row, d.box_at.col, c.*d.box_frame, c.error_message, s.boxed_message));
     }
     if (s.refused()) return;
     for (const ResultLine& line : lines) {
         if ((s.left_out & (1u << line.slot)) != 0) continue;
         if (!s.has(line.slot)) report_divide_by_zero();
         else if (line.written_by != nullptr) line.written_by(line, s);
-        else show_result(line.row, line.col, colours().*line.colour, line.label, s.results[line.slot], line.unit);
+        else show_result_line(line, s.results[line.slot]);
     }
+}
+
+std::vector<ResultLine> answer_lines(const Description& d, const Quantity& q) {
+    std::vector<ResultLine> lines{q.result};
+    lines.insert(lines.end(), q.also.begin(), q.also.end());
+    lines.insert(lines.end(), d.results.begin(), d.results.end());
+    return lines;
 }
 
 double offered_value(const Description& d, const Solved& s) { return s.has(d.offered) ? s.results[d.offered] : 0.0; }
@@ -131,6 +178,13 @@ double Offer::after(const Solved& s) {
     if (!d_.offers_last_result) return offered_value(d_, s);
     if (s.has(d_.offered)) last_ = s.results[d_.offered];
     return last_;
+}
+
+bool solve_and_end_pass(const Description& d, std::size_t unknown, const Values& x,
+                        std::span<const ResultLine> lines, Offer& offer) {
+    const Solved s = d.formula(unknown, x);
+    show_results(d, lines, s);
+    return end_pass(d, offer.after(s));
 }
 
 bool end_pass(const Description& d, double offered) {

@@ -1,8 +1,10 @@
 // The steps every solver is made of. run_solver walks a description with
 // them; a solver with a flow of its own calls them in its own order.
 #pragma once
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "solver/description.h"
 
@@ -39,8 +41,22 @@ int choose_unknown(const Description& d, int& current);
 // Clears the variable menu's box and shows the caption of the choice.
 void show_caption(const VariableMenu& menu, const Caption& caption);
 
+// The start of a choose-the-unknown pass: the work area, the headings, the
+// variable menu and the caption of the choice. The unknown's slot, or none
+// when the user left.
+std::optional<std::size_t> begin_choose_unknown_pass(const Description& d, int& current);
+
+// Asks the prompts of every quantity but the unknown (quantity n writes slot
+// n) and the prompts asked whatever the unknown, from the top of the screen
+// down. False when the user left the solver.
+bool ask_for_the_others(const Description& d, std::size_t unknown, Values& x);
+
 // The result lines, or the refusal in their place.
 void show_results(const Description& d, std::span<const ResultLine> lines, const Solved& s);
+
+// The lines that show a quantity's answer: its result line, its further
+// lines, then the lines the solver shows whatever the unknown.
+std::vector<ResultLine> answer_lines(const Description& d, const Quantity& q);
 
 // The value offered for saving: the offered result, or 0.0 when it was not had.
 double offered_value(const Description& d, const Solved& s);
@@ -56,6 +72,11 @@ private:
     const Description& d_;
     double last_;
 };
+
+// Solves for the unknown, shows the lines (or the refusal) and ends the
+// pass. True when the user leaves the solver.
+bool solve_and_end_pass(const Description& d, std::size_t unknown, const Values& x,
+                        std::span<const ResultLine> lines, Offer& offer);
 
 // Ends a pass the description's way. True when the user leaves the solver
 // (the work area is then cleared).

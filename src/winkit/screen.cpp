@@ -86,14 +86,31 @@ std::string fit_to_cells(std::string_view text, int max_cells) {
     return platform::cp437_string_to_utf8(cells);
 }
 
-void put_text(int row, int col, int attr, std::string_view text) {
+namespace {
+
+// Writes the text cell by cell, each in the colour colour_of gives for the
+// colour the cell holds; returns the cells written.
+template <class ColourOf>
+int write_text(int row, int col, std::string_view text, ColourOf colour_of) {
     const std::string cells = platform::utf8_to_cp437(text);
     const int n = static_cast<int>(cells.size());
     for (int i = 0; i < n; ++i) {
         set_cursor(row, col + i);
-        write_cells(attr, 1, static_cast<unsigned char>(cells[static_cast<std::size_t>(i)]));
+        write_cells(colour_of(read_cell().attr), 1, static_cast<unsigned char>(cells[static_cast<std::size_t>(i)]));
     }
+    return n;
+}
+
+}  // namespace
+
+void put_text(int row, int col, int attr, std::string_view text) {
+    const int n = write_text(row, col, text, [attr](int) { return attr; });
     set_cursor(row, col + n + 1);
+}
+
+void put_console_text(int row, int col, std::string_view text) {
+    const int n = write_text(row, col, text, [](int on_screen) { return on_screen; });
+    set_cursor(row, col + n);
 }
 
 void put_text_centred(int row, int attr, std::string_view text) {

@@ -25,6 +25,9 @@ CursorPosition cursor_position();
 void put_text(int row, int col, int attr, std::string_view text);
 void put_text_centred(int row, int attr, std::string_view text);  // column (80 - n) / 2 + 1
 void put_text_mid(int row, int attr, std::string_view text);      // column 40 - n / 2
+// Text as the C library's console output writes it: each cell keeps the
+// colour already on the screen.
+void put_console_text(int row, int col, std::string_view text);
 
 // Cells a text takes on the screen.
 int text_width(std::string_view text);

@@ -35,8 +35,11 @@ keys Down
 wait_until "the highlight on item 4" highlighted 4
 expect_equal "item 1 colours after Down" "$(main_menu_item_sgr 1)" "$plain"
 
-step "a click on Chemistry chooses it; the menu comes back on it"
+step "a click on Chemistry opens its topic menu; after Escape the main menu comes back on it"
 click_cell "$(main_menu_item_row 3)" "$(main_menu_item_col 3)"
+wait_for "> CHEMISTRY <"
+wait_for "Select Formula Option"
+keys Escape
 wait_until "the highlight on item 3" highlighted 3
 wait_for_main_menu
 expect_equal "item 4 colours after the click" "$(main_menu_item_sgr 4)" "$plain"

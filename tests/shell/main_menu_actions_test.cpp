@@ -81,6 +81,30 @@ TEST_F(MainMenuActions, TypicalRequestFromTheMainMenuAndBack) {
     expect_whole_main_menu(1);
 }
 
+// Chemistry and Optics open their topic menus; leaving one comes back to a
+// whole main menu on the item chosen.
+TEST_F(MainMenuActions, ChemistryAndOpticsOpenTheirTopicMenus) {
+    struct Case {
+        int item;
+        std::string_view section, first_item;
+        int first_row, first_col;
+    } cases[] = {{3, "> CHEMISTRY <", "*Ideal Gas Law", 9, 15}, {9, "> OPTICS <", "Total Internal Reflection", 8, 26}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        reset_program();
+        ASSERT_TRUE(start([&] { choose(c.item); }).script_ended);
+        EXPECT_NE(row(4).find(c.section), std::string::npos) << screen();
+        EXPECT_EQ(text_at(c.first_row, c.first_col, text_width(c.first_item)), c.first_item);
+
+        reset_program();
+        ASSERT_TRUE(start([&] {
+                        choose(c.item);
+                        pc.key(key::escape);
+                    }).script_ended);
+        expect_whole_main_menu(c.item);
+    }
+}
+
 // Each companion item starts its own file, found along PATH, with its program name.
 TEST_F(MainMenuActions, CompanionItemsStartTheirFiles) {
     pc.environment_variables["PATH"] = bin().string();

@@ -51,14 +51,16 @@ protected:
         return row(19).find("Select Option") != std::string::npos ||
                row(23).find("Press 'y' to do another calc") != std::string::npos;
     }
-    // Keys that reach the end of a pass: the first variable, then 1 for every
-    // prompt, as many as the solver asks.
+    // Keys that reach the end of a pass: the first variable, then a value for
+    // every prompt, as many as the solver asks. The values fall from one
+    // prompt to the next, so that a solver that wants its inputs apart (a
+    // wavelength below the slit distance) gets them.
     std::string keys_to_the_end(const Description& d) {
         std::string keys = d.menu ? "\r" : "";
         for (int prompts = 0; prompts < 16; ++prompts) {
             pc.type(keys);
             if (solve(d).script_ended && at_the_end_of_a_pass()) return keys;
-            keys += "2\r";
+            keys += std::to_string(20 - prompts) + "\r";
         }
         ADD_FAILURE() << d.subject << ": no end of a pass after 16 prompts\n" << screen();
         return keys;

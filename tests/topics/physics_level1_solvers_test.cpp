@@ -12,12 +12,6 @@ constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to re
 
 enum Item { kNewton = 1, kMomentum, kHooke, kWaveNumbers, kWaveVelocity, kCircular };
 
-struct Line {
-    int row, col;
-    std::string_view text;
-    int ColourScheme::*colour = &ColourScheme::menu_text;
-};
-
 struct ResultCase {
     const char* name;
     int item;
@@ -69,10 +63,6 @@ protected:
         pick(item);
         if (variable != 0) pick(variable);
         pc.type(keys);
-    }
-    bool shows_line(const Line& line) const {
-        return text_at(line.row, line.col, text_width(line.text)) == line.text &&
-               attr_at(line.row, line.col) == colours().*line.colour;
     }
 };
 

@@ -1,18 +1,12 @@
 // Driving a topic menu by keys, as a user would.
 #pragma once
-#include "support/scripted_test.h"
+#include "topic_test_support.h"
 #include "topics/topic_menu.h"
 #include "winkit/input.h"
 
-class TopicMenuTest : public ScriptedTest {
+class TopicMenuTest : public TopicTest {
 protected:
     TopicMenuTest(const TopicMenu& menu, void (*run_menu)()) : menu_(menu), run_menu_(run_menu) {}
-
-    // Moves a freshly opened menu's bar from item 1 down to item and picks it.
-    void pick(int item) {
-        for (int i = 1; i < item; ++i) pc.extended(key::down);
-        pc.type("\r");
-    }
 
     RunEnd run_topic_menu() { return run(run_menu_); }
 

@@ -1,0 +1,76 @@
+#include "topics/chemistry_formulas.h"
+
+#include <cmath>
+
+namespace chemistry {
+
+using solver::answer;
+using solver::answers;
+using solver::divide_by_zero;
+using solver::error_line;
+
+namespace {
+
+// Below n·b the molecules alone would fill more than the volume: the
+// equation has no meaning there and divides by zero at its edge.
+constexpr std::string_view kVolumeTooSmall = "The volume must exceed n·b (moles times b).";
+// A root of a negative number, or a negative answer, would only mislead.
+constexpr std::string_view kNegativeMassOrTemperature = "Molar mass and temperature can not be negative.";
+
+}  // namespace
+
+// A zero divisor leaves the unknown at 0, without a message.
+Solved ideal_gas_law(std::size_t unknown, const Values& x) {
+    using namespace ideal_gas;
+    constexpr double R = kGasConstantLitreAtm;
+    const double p = x[pressure], v = x[volume], n = x[moles], t = x[temperature];
+    switch (unknown) {
+    case pressure: return answer(v != 0.0 ? R * t * n / v : 0.0);
+    case volume: return answer(p != 0.0 ? R * t * n / p : 0.0);
+    case moles: return answer(t != 0.0 ? v * p / (R * t) : 0.0);
+    default: return answer(n != 0.0 ? v * p / (R * n) : 0.0);
+    }
+}
+
+// No volume (for the pressure) or no moles (for the temperature) leaves
+// both lines at 0, as the ideal gas law does for a zero divisor.
+Solved van_der_waals(std::size_t unknown, const Values& x) {
+    using namespace vdw;
+    constexpr double R = kGasConstantLitreAtm;
+    const double v = x[volume], n = x[moles];
+    if (unknown == pressure ? v == 0.0 : n == 0.0) return answers({0.0, 0.0});
+    const double free_volume = v - n * x[b];
+    if (free_volume <= 0.0) return error_line(kVolumeTooSmall);
+    if (unknown == pressure) {
+        const double t = x[temperature];
+        return answers({R * t * n / free_volume - (n / v) * (n / v) * x[a], R / v * t * n});
+    }
+    const double p = x[pressure];
+    return answers({((n / v) * (n / v) * x[a] + p) * free_volume / (R * n), p * v / (R * n)});
+}
+
+Solved rms_velocity(std::size_t unknown, const Values& x) {
+    using namespace rms;
+    const double u = x[velocity], m = x[molar_mass], t = x[temperature];
+    switch (unknown) {
+    case velocity:
+        if (m == 0.0) return divide_by_zero();
+        if (m < 0.0 || t < 0.0) return error_line(kNegativeMassOrTemperature);
+        return answer(std::sqrt(kDegreesOfFreedom / m * kGasConstantJoules * t * kMolesPerKilomole));
+    case molar_mass:
+        if (u <= 0.0) return answer(0.0);
+        if (t < 0.0) return error_line(kNegativeMassOrTemperature);
+        return answer(kDegreesOfFreedom / (u * u) * kGasConstantJoules * t * kMolesPerKilomole);
+    default:
+        if (m < 0.0) return error_line(kNegativeMassOrTemperature);
+        return answer(kOneOverThreeR * m * u * u / kMolesPerKilomole);
+    }
+}
+
+Solved energy_change(std::size_t, const Values& x) {
+    using namespace energy;
+    const double w = -((x[final_volume] - x[initial_volume]) * x[pressure]);  // done on the gas, in L·atm
+    return answers({w, kJoulesPerLitreAtm * w, w * kJoulesPerLitreAtm + x[heat]});
+}
+
+}  // namespace chemistry

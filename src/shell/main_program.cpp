@@ -15,6 +15,7 @@
 #include "shell/status_panel.h"
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
+#include "topics/math_functions.h"
 #include "topics/physics_level1.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
@@ -49,7 +50,7 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
     {"Electrostatics/Dynamics", not_yet_available},
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
-    {"Math Functions", not_yet_available},
+    {"Math Functions", math_functions_menu},
     {"Optics", not_yet_available},
     {"Relativity", not_yet_available},
     {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},

@@ -1,0 +1,159 @@
+// The vector tools as tables on the tool loop, over the computations of
+// vector_formulas.h.
+#include "topics/vector_tools.h"
+
+#include "topics/math_tool.h"
+#include "topics/vector_formulas.h"
+
+namespace vectors {
+
+namespace {
+
+using math_tool::field;
+using math_tool::LineForm;
+using math_tool::MathTool;
+using math_tool::ToolLine;
+using solver::Heading;
+
+constexpr int kColumn = 10;
+constexpr solver::Colour kErrorColour = &ColourScheme::error_message;
+
+constexpr Heading kRectToPolarHeadings[] = {{4, kColumn, "Conversion of rectangular to polar form."}};
+constexpr solver::Prompt kRectToPolarFields[] = {
+    field(8, kColumn, "Enter horizontal component (i) :", 43, polar::i),
+    field(9, kColumn, "Enter vertical component   (j) :", 43, polar::j),
+};
+constexpr ToolLine kRectToPolarLines[] = {
+    {.row = 14, .col = kColumn, .text = "Magnitude   :", .form = LineForm::math_value, .slots = {polar::magnitude}},
+    {.row = 15, .col = kColumn, .text = "Angle       :", .form = LineForm::result, .slots = {polar::degrees}, .unit = " degrees"},
+    {.row = 16, .col = kColumn, .text = "Angle       :", .form = LineForm::result, .slots = {polar::radians}, .unit = " rad"},
+};
+constexpr MathTool kRectToPolar{kRectToPolarHeadings, kRectToPolarFields, to_polar, kRectToPolarLines};
+
+constexpr Heading kPolarToRectHeadings[] = {{4, kColumn, "Conversion from polar to rectangular form."}};
+constexpr solver::Prompt kPolarToRectFields[] = {
+    field(8, kColumn, "Enter Magnitude             :", 40, rect::magnitude),
+    field(9, kColumn, "Enter angle (in degrees)    :", 40, rect::angle),
+};
+constexpr ToolLine kPolarToRectLines[] = {
+    {.row = 14, .col = kColumn, .text = "Rectangular form  :%.2lfi  %.2lfj", .slots = {rect::i, rect::j}},
+};
+constexpr MathTool kPolarToRect{kPolarToRectHeadings, kPolarToRectFields, to_rectangular, kPolarToRectLines};
+
+constexpr Heading kPolarSumHeadings[] = {
+    {4, kColumn, "The sum of two polar equations converted to rectangular"},
+    {5, kColumn, "form a polar/rect sum. The determinant is also found."},
+};
+constexpr solver::Prompt kPolarSumFields[] = {
+    field(8, kColumn, "Enter Magnitude (vector 1)  :", 40, polar_sum::m1),
+    field(9, kColumn, "Enter angle (in degrees)    :", 40, polar_sum::a1),
+    field(10, kColumn, "Enter Magnitude (vector 2)  :", 40, polar_sum::m2),
+    field(11, kColumn, "Enter angle (in degrees)    :", 40, polar_sum::a2),
+};
+// Two vectors without length have no sum worth showing.
+bool has_polar_sum(const Values& r) { return r[polar_sum::magnitudes] != 0.0; }
+constexpr ToolLine kPolarSumLines[] = {
+    {.row = 13, .col = kColumn, .text = "Vector 1    :%.2lfi  %.2lfj", .slots = {polar_sum::x1, polar_sum::y1},
+     .shown_when = has_polar_sum},
+    {.row = 14, .col = kColumn, .text = "Vector 2    :%.2lfi  %.2lfj", .slots = {polar_sum::x2, polar_sum::y2},
+     .shown_when = has_polar_sum},
+    {.row = 15, .col = kColumn, .text = "Vector sum  :%.2lfi  %.2lfj", .slots = {polar_sum::sx, polar_sum::sy},
+     .shown_when = has_polar_sum},
+    {.row = 17, .col = kColumn, .text = "Magnitude   :", .form = LineForm::math_value, .slots = {polar_sum::magnitude},
+     .shown_when = has_polar_sum},
+    {.row = 18, .col = kColumn, .text = "Angle       :%.2lf degrees", .slots = {polar_sum::degrees},
+     .shown_when = has_polar_sum},
+    {.row = 19, .col = kColumn, .text = "Angle       :%.2lf radians", .slots = {polar_sum::radians},
+     .shown_when = has_polar_sum},
+    {.row = 20, .col = kColumn, .text = "Determinant :", .form = LineForm::math_value, .slots = {polar_sum::determinant},
+     .shown_when = has_polar_sum},
+};
+constexpr MathTool kPolarSum{kPolarSumHeadings, kPolarSumFields, sum_of_polar, kPolarSumLines};
+
+constexpr Heading kRectSumHeadings[] = {
+    {4, 5, "Function: Two 2D vectors are summed and converted from rectangular"},
+    {5, 15, "to polar form.  The determinant is also calculated."},
+};
+constexpr solver::Prompt kRectSumFields[] = {
+    field(7, kColumn, "Horizontal component (vector 1)  :", 45, rect_sum::x1),
+    field(8, kColumn, "Vertical component   (vector 1)  :", 45, rect_sum::y1),
+    field(9, kColumn, "Horizontal component (vector 2)  :", 45, rect_sum::x2),
+    field(10, kColumn, "Vertical component   (vector 2)  :", 45, rect_sum::y2),
+};
+bool has_rect_sum(const Values& r) { return r[rect_sum::m2] + r[rect_sum::m1] != 0.0; }
+constexpr int kAngleColumn = 45;
+constexpr ToolLine kRectSumLines[] = {
+    {.row = 12, .col = kColumn, .text = "Magnitude (Vector 1) :", .form = LineForm::math_value, .slots = {rect_sum::m1},
+     .shown_when = has_rect_sum},
+    {.row = 12, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees1}, .shown_when = has_rect_sum},
+    {.row = 13, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians1}, .shown_when = has_rect_sum},
+    {.row = 14, .col = kColumn, .text = "Magnitude (Vector 2) :", .form = LineForm::math_value, .slots = {rect_sum::m2},
+     .shown_when = has_rect_sum},
+    {.row = 14, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees2}, .shown_when = has_rect_sum},
+    {.row = 15, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians2}, .shown_when = has_rect_sum},
+    {.row = 16, .col = kColumn, .text = "Magnitude (Vector 3) :", .form = LineForm::math_value, .slots = {rect_sum::m3},
+     .shown_when = has_rect_sum},
+    {.row = 16, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees3}, .shown_when = has_rect_sum},
+    {.row = 17, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians3}, .shown_when = has_rect_sum},
+    {.row = 19, .col = kColumn, .text = "Vector Sum  :%.2lfi  %.2lfj", .slots = {rect_sum::sx, rect_sum::sy},
+     .shown_when = has_rect_sum},
+    {.row = 20, .col = kColumn, .text = "Determinant :", .form = LineForm::math_value, .slots = {rect_sum::determinant},
+     .shown_when = has_rect_sum},
+};
+constexpr MathTool kRectSum{kRectSumHeadings, kRectSumFields, sum_of_rectangular, kRectSumLines};
+
+constexpr Heading kUnitHeadings[] = {{4, kColumn, "Calculation of a the unit vector for up to 4 dimensions."}};
+constexpr int kComponentField = 25;
+constexpr solver::Prompt kUnitFields[] = {
+    field(7, kColumn, "X component  :", kComponentField, unit::x),
+    field(8, kColumn, "Y component  :", kComponentField, unit::y),
+    field(9, kColumn, "Z component  :", kComponentField, unit::z),
+    field(10, kColumn, "t component  :", kComponentField, unit::t),
+};
+constexpr ToolLine kUnitLines[] = {
+    {.row = 12, .col = kColumn, .text = "Resultant Unit Vector :%.3lfi + %.3lfj + %.3lfk + %.3lft",
+     .slots = {unit::x, unit::y, unit::z, unit::t}},
+};
+constexpr MathTool kUnit{kUnitHeadings, kUnitFields, unit_of, kUnitLines};
+
+constexpr Heading kDotCrossHeadings[] = {
+    {4, kColumn, "Calculation of the Dot, Cross and Cosine angle formed"},
+    {5, kColumn, "between 2 - 3 dimensional vectors."},
+    {7, 20, "-------- Vector A ----------"},
+    {12, 20, "------- Vector B ----------"},
+};
+constexpr solver::Prompt kDotCrossFields[] = {
+    field(8, kColumn, "X component  :", kComponentField, dot_cross::ax),
+    field(9, kColumn, "Y component  :", kComponentField, dot_cross::ay),
+    field(10, kColumn, "Z component  :", kComponentField, dot_cross::az),
+    field(13, kColumn, "X component  :", kComponentField, dot_cross::bx),
+    field(14, kColumn, "Y component  :", kComponentField, dot_cross::by),
+    field(15, kColumn, "Z component  :", kComponentField, dot_cross::bz),
+};
+bool dot_is_zero(const Values& r) { return r[dot_cross::dot] == 0.0; }
+bool magnitude_is_zero(const Values& r) { return !makes_angle(r) && !dot_is_zero(r); }
+constexpr ToolLine kDotCrossLines[] = {
+    {.row = 17, .col = kColumn, .text = "Scalar Result (Dot Product):%.3lf", .slots = {dot_cross::dot},
+     .shown_when = makes_angle},
+    {.row = 18, .col = kColumn, .text = "Cosine between vectors     :%.3lf", .slots = {dot_cross::cosine},
+     .shown_when = makes_angle},
+    {.row = 19, .col = kColumn, .text = "Angle between vectors      :%.3lf degrees", .slots = {dot_cross::degrees},
+     .shown_when = makes_angle},
+    {.row = 17, .col = kColumn, .text = "Scalar result is zero.", .colour = kErrorColour, .shown_when = dot_is_zero},
+    {.row = 17, .col = kColumn, .text = "Magnitude of A or B is zero.", .colour = kErrorColour,
+     .shown_when = magnitude_is_zero},
+    {.row = 21, .col = kColumn, .text = "Cross product :"},
+    {.row = 21, .col = 26, .colour = &ColourScheme::menu_box, .assembled = cross_product_text},
+};
+constexpr MathTool kDotCross{kDotCrossHeadings, kDotCrossFields, dot_and_cross, kDotCrossLines};
+
+}  // namespace
+
+}  // namespace vectors
+
+void rect_to_polar() { math_tool::run_math_tool(vectors::kRectToPolar); }
+void polar_to_rect() { math_tool::run_math_tool(vectors::kPolarToRect); }
+void sum_polar_vectors() { math_tool::run_math_tool(vectors::kPolarSum); }
+void sum_rect_vectors() { math_tool::run_math_tool(vectors::kRectSum); }
+void unit_vector() { math_tool::run_math_tool(vectors::kUnit); }
+void dot_cross_cosine() { math_tool::run_math_tool(vectors::kDotCross); }

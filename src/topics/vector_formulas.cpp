@@ -40,25 +40,25 @@ Values sum_of_polar(const Values& x) {
     using namespace polar_sum;
     const double r1 = kRadiansPerDegree * x[a1], r2 = kRadiansPerDegree * x[a2];
     Values r{};
-    r[x1] = std::cos(r1) * x[m1];
-    r[y1] = std::sin(r1) * x[m1];
-    r[x2] = std::cos(r2) * x[m2];
-    r[y2] = std::sin(r2) * x[m2];
-    r[sx] = r[x1] + r[x2];
-    r[sy] = r[y1] + r[y2];
-    r[magnitude] = std::sqrt(r[sy] * r[sy] + r[sx] * r[sx]);
-    const PlaneAngle a = plane_angle(r[sx], r[sy]);
+    r[first_x] = std::cos(r1) * x[m1];
+    r[first_y] = std::sin(r1) * x[m1];
+    r[second_x] = std::cos(r2) * x[m2];
+    r[second_y] = std::sin(r2) * x[m2];
+    r[sum_x] = r[first_x] + r[second_x];
+    r[sum_y] = r[first_y] + r[second_y];
+    r[magnitude] = std::sqrt(r[sum_y] * r[sum_y] + r[sum_x] * r[sum_x]);
+    const PlaneAngle a = plane_angle(r[sum_x], r[sum_y]);
     r[degrees] = a.degrees;
     r[radians] = a.radians;
-    r[determinant] = r[y2] * r[x1] - r[x2] * r[y1];
+    r[determinant] = r[second_y] * r[first_x] - r[second_x] * r[first_y];
     r[magnitudes] = x[m2] + x[m1];
     return r;
 }
 
 Values sum_of_rectangular(const Values& x) {
     using namespace rect_sum;
-    const double sum_x = x[x2] + x[x1], sum_y = x[y2] + x[y1];
-    const double xs[] = {x[x1], x[x2], sum_x}, ys[] = {x[y1], x[y2], sum_y};
+    const double total_x = x[second_x] + x[first_x], total_y = x[second_y] + x[first_y];
+    const double xs[] = {x[first_x], x[second_x], total_x}, ys[] = {x[first_y], x[second_y], total_y};
     const std::size_t magnitude_slot[] = {m1, m2, m3}, degrees_slot[] = {degrees1, degrees2, degrees3},
                       radians_slot[] = {radians1, radians2, radians3};
     Values r{};
@@ -68,9 +68,9 @@ Values sum_of_rectangular(const Values& x) {
         r[degrees_slot[v]] = a.degrees;
         r[radians_slot[v]] = a.radians;
     }
-    r[sx] = sum_x;
-    r[sy] = sum_y;
-    r[determinant] = x[y2] * x[x1] - x[x2] * x[y1];
+    r[sum_x] = total_x;
+    r[sum_y] = total_y;
+    r[determinant] = x[second_y] * x[first_x] - x[second_x] * x[first_y];
     return r;
 }
 

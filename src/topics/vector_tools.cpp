@@ -53,11 +53,11 @@ constexpr solver::Prompt kPolarSumFields[] = {
 // Two vectors without length have no sum worth showing.
 bool has_polar_sum(const Values& r) { return r[polar_sum::magnitudes] != 0.0; }
 constexpr ToolLine kPolarSumLines[] = {
-    {.row = 13, .col = kColumn, .text = "Vector 1    :%.2lfi  %.2lfj", .slots = {polar_sum::x1, polar_sum::y1},
+    {.row = 13, .col = kColumn, .text = "Vector 1    :%.2lfi  %.2lfj", .slots = {polar_sum::first_x, polar_sum::first_y},
      .shown_when = has_polar_sum},
-    {.row = 14, .col = kColumn, .text = "Vector 2    :%.2lfi  %.2lfj", .slots = {polar_sum::x2, polar_sum::y2},
+    {.row = 14, .col = kColumn, .text = "Vector 2    :%.2lfi  %.2lfj", .slots = {polar_sum::second_x, polar_sum::second_y},
      .shown_when = has_polar_sum},
-    {.row = 15, .col = kColumn, .text = "Vector sum  :%.2lfi  %.2lfj", .slots = {polar_sum::sx, polar_sum::sy},
+    {.row = 15, .col = kColumn, .text = "Vector sum  :%.2lfi  %.2lfj", .slots = {polar_sum::sum_x, polar_sum::sum_y},
      .shown_when = has_polar_sum},
     {.row = 17, .col = kColumn, .text = "Magnitude   :", .form = LineForm::math_value, .slots = {polar_sum::magnitude},
      .shown_when = has_polar_sum},
@@ -75,10 +75,10 @@ constexpr Heading kRectSumHeadings[] = {
     {5, 15, "to polar form.  The determinant is also calculated."},
 };
 constexpr solver::Prompt kRectSumFields[] = {
-    field(7, kColumn, "Horizontal component (vector 1)  :", 45, rect_sum::x1),
-    field(8, kColumn, "Vertical component   (vector 1)  :", 45, rect_sum::y1),
-    field(9, kColumn, "Horizontal component (vector 2)  :", 45, rect_sum::x2),
-    field(10, kColumn, "Vertical component   (vector 2)  :", 45, rect_sum::y2),
+    field(7, kColumn, "Horizontal component (vector 1)  :", 45, rect_sum::first_x),
+    field(8, kColumn, "Vertical component   (vector 1)  :", 45, rect_sum::first_y),
+    field(9, kColumn, "Horizontal component (vector 2)  :", 45, rect_sum::second_x),
+    field(10, kColumn, "Vertical component   (vector 2)  :", 45, rect_sum::second_y),
 };
 bool has_rect_sum(const Values& r) { return r[rect_sum::m2] + r[rect_sum::m1] != 0.0; }
 constexpr int kAngleColumn = 45;
@@ -95,7 +95,7 @@ constexpr ToolLine kRectSumLines[] = {
      .shown_when = has_rect_sum},
     {.row = 16, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees3}, .shown_when = has_rect_sum},
     {.row = 17, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians3}, .shown_when = has_rect_sum},
-    {.row = 19, .col = kColumn, .text = "Vector Sum  :%.2lfi  %.2lfj", .slots = {rect_sum::sx, rect_sum::sy},
+    {.row = 19, .col = kColumn, .text = "Vector Sum  :%.2lfi  %.2lfj", .slots = {rect_sum::sum_x, rect_sum::sum_y},
      .shown_when = has_rect_sum},
     {.row = 20, .col = kColumn, .text = "Determinant :", .form = LineForm::math_value, .slots = {rect_sum::determinant},
      .shown_when = has_rect_sum},

@@ -15,7 +15,7 @@ public:
     using Colour = int ColourScheme::*;
     struct Line {
         int row, col;
-        std::string_view text;
+        std::string text;
         Colour colour = &ColourScheme::menu_text;
     };
 
@@ -52,6 +52,19 @@ protected:
         std::string out;
         for (const std::string& r : rows) out += platform::cp437_string_to_utf8(r) + "\n";
         return out;
+    }
+    // A frame of single vertical and double horizontal edges, as text lines,
+    // with its caption over the top edge.
+    static std::vector<Line> box_lines(int top, int left, int rows, int cols, std::string_view caption, int caption_col) {
+        std::string edge;
+        for (int c = 0; c < cols; ++c) edge += "═";
+        std::vector<Line> lines{{top, left, "╒" + edge + "╕"}, {top, caption_col, std::string(caption)},
+                                {top + rows + 1, left, "╘" + edge + "╛"}};
+        for (int r = 1; r <= rows; ++r) {
+            lines.push_back({top + r, left, "│"});
+            lines.push_back({top + r, left + cols + 1, "│"});
+        }
+        return lines;
     }
     bool work_area_clear() const {
         for (int r = 3; r <= 21; ++r)

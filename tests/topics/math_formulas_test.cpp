@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formula_values.h"
 #include "topics/math_value.h"
 #include "topics/matrix_display.h"
 #include "topics/matrix_formulas.h"
@@ -18,12 +19,6 @@ namespace {
 using namespace vectors;
 
 constexpr double kTolerance = 1e-12;
-
-Values v(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 TEST(MathFormulas, ThePlaneAngleIsTheFullCircleAngleAndExactOnTheVerticalAxis) {
     struct Case {
@@ -43,22 +38,22 @@ TEST(MathFormulas, ThePlaneAngleIsTheFullCircleAngleAndExactOnTheVerticalAxis) {
 }
 
 TEST(MathFormulas, PolarAndRectangularForms) {
-    const Values p = to_polar(v({-1, 1}));
+    const Values p = to_polar(values_of({-1, 1}));
     EXPECT_NEAR(p[polar::magnitude], 1.4142135623730951, kTolerance);
     EXPECT_NEAR(p[polar::degrees], 134.9999999999911, kTolerance);
 
-    const Values r = to_rectangular(v({2, 30}));
+    const Values r = to_rectangular(values_of({2, 30}));
     EXPECT_NEAR(r[rect::i], 1.7320508075688428, kTolerance);
     EXPECT_NEAR(r[rect::j], 1.0, kTolerance);
     // Back and forth: (-1, 1) comes back where it started.
-    const Values back = to_rectangular(v({p[polar::magnitude], p[polar::degrees]}));
+    const Values back = to_rectangular(values_of({p[polar::magnitude], p[polar::degrees]}));
     EXPECT_NEAR(back[rect::i], -1.0, kTolerance);
     EXPECT_NEAR(back[rect::j], 1.0, kTolerance);
 }
 
 TEST(MathFormulas, SumOfTwoPolarVectors) {
     using namespace polar_sum;
-    const Values r = sum_of_polar(v({2, 30, 3, 120}));
+    const Values r = sum_of_polar(values_of({2, 30, 3, 120}));
     const struct {
         std::size_t slot;
         double expected;
@@ -67,12 +62,12 @@ TEST(MathFormulas, SumOfTwoPolarVectors) {
                    {magnitude, 3.605551275463817}, {degrees, 86.30993247402061}, {radians, 1.506392498845734},
                    {determinant, 6.0},       {magnitudes, 5.0}};
     for (const auto& [slot, expected] : results) EXPECT_NEAR(r[slot], expected, 1e-9) << slot;
-    EXPECT_EQ(sum_of_polar(v({0, 30, 0, 60}))[magnitudes], 0.0);
+    EXPECT_EQ(sum_of_polar(values_of({0, 30, 0, 60}))[magnitudes], 0.0);
 }
 
 TEST(MathFormulas, SumOfTwoRectangularVectors) {
     using namespace rect_sum;
-    const Values r = sum_of_rectangular(v({3, 4, -5, 2}));
+    const Values r = sum_of_rectangular(values_of({3, 4, -5, 2}));
     const struct {
         std::size_t slot;
         double expected;
@@ -89,11 +84,11 @@ TEST(MathFormulas, UnitVector) {
         Values x;
         Values expected;
     } cases[] = {
-        {"(1, -1)", v({1, -1}), v({0.7071067811865475, -0.7071067811865475})},
-        {"(1, 2, 2, 4)", v({1, 2, 2, 4}), v({0.2, 0.4, 0.4, 0.8})},
-        {"the zero vector stays zero", v({}), v({})},
-        {"squares beyond a double", v({3e200, 0, -4e200}), v({0.6, 0, -0.8})},
-        {"squares too small for one", v({0, 1e-200, 0, 1e-200}), v({0, 0.7071067811865475, 0, 0.7071067811865475})},
+        {"(1, -1)", values_of({1, -1}), values_of({0.7071067811865475, -0.7071067811865475})},
+        {"(1, 2, 2, 4)", values_of({1, 2, 2, 4}), values_of({0.2, 0.4, 0.4, 0.8})},
+        {"the zero vector stays zero", values_of({}), values_of({})},
+        {"squares beyond a double", values_of({3e200, 0, -4e200}), values_of({0.6, 0, -0.8})},
+        {"squares too small for one", values_of({0, 1e-200, 0, 1e-200}), values_of({0, 0.7071067811865475, 0, 0.7071067811865475})},
     };
     for (const Case& c : cases) {
         const Values r = unit_of(c.x);
@@ -103,7 +98,7 @@ TEST(MathFormulas, UnitVector) {
 
 TEST(MathFormulas, DotCrossAndCosine) {
     using namespace dot_cross;
-    const Values r = dot_and_cross(v({1, 2, 3, 4, -5, 6}));
+    const Values r = dot_and_cross(values_of({1, 2, 3, 4, -5, 6}));
     EXPECT_DOUBLE_EQ(r[dot], 12.0);
     EXPECT_NEAR(r[cosine], 0.3654869423239036, kTolerance);
     EXPECT_NEAR(r[degrees], 68.56244696639264, kTolerance);
@@ -112,22 +107,22 @@ TEST(MathFormulas, DotCrossAndCosine) {
     EXPECT_EQ(r[k], -13.0);
     EXPECT_TRUE(makes_angle(r));
 
-    const Values axes = dot_and_cross(v({1, 0, 0, 0, 1, 0}));
+    const Values axes = dot_and_cross(values_of({1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(axes[dot], 0.0);
     EXPECT_FALSE(makes_angle(axes));
     EXPECT_EQ(cross_product_text(axes), " + 1.00k");
     EXPECT_EQ(cross_product_text(r), "27.00i + 6.00j  -13.00k");
-    EXPECT_EQ(cross_product_text(v({0, 0, 0, 0, 0, 0, 0, 0})), "");
+    EXPECT_EQ(cross_product_text(values_of({0, 0, 0, 0, 0, 0, 0, 0})), "");
 }
 
 // (1, 1, 7) and 0.3 times it: the cosine rounds to 1.0000000000000002,
 // where the arc cosine has no value.
 TEST(MathFormulas, ParallelVectorsMakeNoOrAStraightAngle) {
     using namespace dot_cross;
-    const Values same = dot_and_cross(v({1, 1, 7, 0.3, 0.3, 2.1}));
+    const Values same = dot_and_cross(values_of({1, 1, 7, 0.3, 0.3, 2.1}));
     EXPECT_EQ(same[cosine], 1.0);
     EXPECT_EQ(same[degrees], 0.0);
-    const Values opposite = dot_and_cross(v({1, 1, 7, -0.3, -0.3, -2.1}));
+    const Values opposite = dot_and_cross(values_of({1, 1, 7, -0.3, -0.3, -2.1}));
     EXPECT_EQ(opposite[cosine], -1.0);
     EXPECT_NEAR(opposite[degrees], 179.99999999998815, kTolerance);
 }
@@ -135,11 +130,11 @@ TEST(MathFormulas, ParallelVectorsMakeNoOrAStraightAngle) {
 TEST(MathFormulas, OverflowingProductsAreNotNumbers) {
     using namespace dot_cross;
     // |A|² overflows although the dot product does not: no cosine of 0 from it.
-    const Values r = dot_and_cross(v({1e160, 0, 0, 1, 0, 0}));
+    const Values r = dot_and_cross(values_of({1e160, 0, 0, 1, 0, 0}));
     EXPECT_TRUE(std::isnan(r[cosine]));
     EXPECT_TRUE(std::isnan(r[degrees]));
-    EXPECT_EQ(cross_product_text(dot_and_cross(v({1e200, 1e200, 0, 0, 1e200, 1e200}))), "out of range");
-    EXPECT_EQ(to_polar(v({1e200, 1e200}))[polar::magnitude], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(cross_product_text(dot_and_cross(values_of({1e200, 1e200, 0, 0, 1e200, 1e200}))), "out of range");
+    EXPECT_EQ(to_polar(values_of({1e200, 1e200}))[polar::magnitude], std::numeric_limits<double>::infinity());
 }
 
 TEST(MathFormulas, MathValueText) {

@@ -4,17 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "formula_values.h"
 #include "topics/matrix_formulas.h"
 
 namespace {
 
 using namespace matrix;
-
-Values entries(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 using Row3 = std::array<double, 3>;
 using Row2 = std::array<double, 2>;
@@ -30,31 +25,31 @@ struct Case2x3 {
 };
 
 const Case2x3 kCases2x3[] = {
-    {"(2, 1 | 5), (1, 3 | 10)", entries({2, 1, 5, 1, 3, 10}), System2x3::unique, 5.0,
+    {"(2, 1 | 5), (1, 3 | 10)", values_of({2, 1, 5, 1, 3, 10}), System2x3::unique, 5.0,
      {{{1, 0, 1}, {0, 1, 3}}}, true, {{{0.6, -0.2}, {-0.2, 0.4}}}},
-    {"all zero", entries({}), System2x3::zero_matrix, 0.0, {{{0, 0, 0}, {0, 0, 0}}}, false, {}},
-    {"(1, 2 | 0), (2, 4 | 0)", entries({1, 2, 0, 2, 4, 0}), System2x3::homogeneous_infinite, 0.0,
+    {"all zero", values_of({}), System2x3::zero_matrix, 0.0, {{{0, 0, 0}, {0, 0, 0}}}, false, {}},
+    {"(1, 2 | 0), (2, 4 | 0)", values_of({1, 2, 0, 2, 4, 0}), System2x3::homogeneous_infinite, 0.0,
      {{{1, 2, 0}, {0, 0, 0}}}, false, {}},
-    {"(1, 2 | 1), (2, 4 | 3)", entries({1, 2, 1, 2, 4, 3}), System2x3::no_solution, 0.0,
+    {"(1, 2 | 1), (2, 4 | 3)", values_of({1, 2, 1, 2, 4, 3}), System2x3::no_solution, 0.0,
      {{{1, 2, 1}, {0, 0, 1}}}, false, {}},
-    {"(1, 1 | 0), (1, -1 | 0)", entries({1, 1, 0, 1, -1, 0}), System2x3::unique_homogeneous, -2.0,
+    {"(1, 1 | 0), (1, -1 | 0)", values_of({1, 1, 0, 1, -1, 0}), System2x3::unique_homogeneous, -2.0,
      {{{1, 0, 0}, {0, 1, 0}}}, true, {{{0.5, 0.5}, {0.5, -0.5}}}},
     // A zero first pivot: the rows change places, the determinant its sign.
-    {"(0, 1 | 2), (1, 0 | 3)", entries({0, 1, 2, 1, 0, 3}), System2x3::unique, -1.0,
+    {"(0, 1 | 2), (1, 0 | 3)", values_of({0, 1, 2, 1, 0, 3}), System2x3::unique, -1.0,
      {{{1, 0, 3}, {0, 1, 2}}}, true, {{{0, 1}, {1, 0}}}},
-    {"(0, 2 | 4), (3, 1 | 5)", entries({0, 2, 4, 3, 1, 5}), System2x3::unique, -6.0,
+    {"(0, 2 | 4), (3, 1 | 5)", values_of({0, 2, 4, 3, 1, 5}), System2x3::unique, -6.0,
      {{{1, 0, 1}, {0, 1, 2}}}, true, {{{-1.0 / 6, 1.0 / 3}, {0.5, 0}}}},
     // One equation a multiple of the other, but not with nothing on the right.
-    {"(1, 2 | 1), (2, 4 | 2)", entries({1, 2, 1, 2, 4, 2}), System2x3::dependent_infinite, 0.0,
+    {"(1, 2 | 1), (2, 4 | 2)", values_of({1, 2, 1, 2, 4, 2}), System2x3::dependent_infinite, 0.0,
      {{{1, 2, 1}, {0, 0, 0}}}, false, {}},
     // No x at all: y = 2 and 2y = 3 contradict each other.
-    {"(0, 1 | 2), (0, 2 | 3)", entries({0, 1, 2, 0, 2, 3}), System2x3::no_solution, 0.0,
+    {"(0, 1 | 2), (0, 2 | 3)", values_of({0, 1, 2, 0, 2, 3}), System2x3::no_solution, 0.0,
      {{{0, 1, 2}, {0, 0, -1}}}, false, {}},
-    {"(0, 0 | 1), (0, 1 | 2)", entries({0, 0, 1, 0, 1, 2}), System2x3::no_solution, 0.0,
+    {"(0, 0 | 1), (0, 1 | 2)", values_of({0, 0, 1, 0, 1, 2}), System2x3::no_solution, 0.0,
      {{{0, 1, 2}, {0, 0, 1}}}, false, {}},
-    {"(0, 1 | 2), (0, 2 | 4)", entries({0, 1, 2, 0, 2, 4}), System2x3::dependent_infinite, 0.0,
+    {"(0, 1 | 2), (0, 2 | 4)", values_of({0, 1, 2, 0, 2, 4}), System2x3::dependent_infinite, 0.0,
      {{{0, 1, 2}, {0, 0, 0}}}, false, {}},
-    {"(0, 0 | 5), (0, 0 | 3)", entries({0, 0, 5, 0, 0, 3}), System2x3::zero_matrix, 0.0,
+    {"(0, 0 | 5), (0, 0 | 3)", values_of({0, 0, 5, 0, 0, 3}), System2x3::zero_matrix, 0.0,
      {{{0, 0, 5}, {0, 0, 3}}}, false, {}},
 };
 
@@ -77,12 +72,12 @@ TEST(MatrixFormulas, TwoEquations) {
 // A negative pivot leaves zeros that the division turns to -0; shown, they
 // would read "-0.00".
 TEST(MatrixFormulas, ZerosAreShownWithoutASign) {
-    const Solved2x3 s = solve_2x3(entries({-2, 0, 0, 0, -4, 0}));
+    const Solved2x3 s = solve_2x3(values_of({-2, 0, 0, 0, -4, 0}));
     for (const auto& row : s.final)
         for (double x : row) EXPECT_FALSE(x == 0.0 && std::signbit(x));
     for (const auto& row : s.inverse)
         for (double x : row) EXPECT_FALSE(x == 0.0 && std::signbit(x));
-    EXPECT_FALSE(std::signbit(solve_2x3(entries({-2, 1, 0, 4, -2, 0})).determinant));
+    EXPECT_FALSE(std::signbit(solve_2x3(values_of({-2, 1, 0, 4, -2, 0})).determinant));
 }
 
 using Row4 = std::array<double, 4>;
@@ -96,21 +91,21 @@ struct Case3x4 {
 };
 
 const Case3x4 kCases3x4[] = {
-    {"the identity with 1, 2, 3", entries({1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3}),
+    {"the identity with 1, 2, 3", values_of({1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3}),
      {{{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}}}, {{{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}}}, 1.0,
      {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"(2, 1, -1 | 8), (-3, -1, 2 | -11), (-2, 1, 2 | -3)", entries({2, 1, -1, 8, -3, -1, 2, -11, -2, 1, 2, -3}),
+    {"(2, 1, -1 | 8), (-3, -1, 2 | -11), (-2, 1, 2 | -3)", values_of({2, 1, -1, 8, -3, -1, 2, -11, -2, 1, 2, -3}),
      {{{1, 0.5, -0.5, 4}, {0, 1, 1, 2}, {0, 0, 1, -1}}}, {{{1, 0, 0, 2}, {0, 1, 0, 3}, {0, 0, 1, -1}}}, -1.0,
      {{{4, 3, -1}, {-2, -2, 1}, {5, 4, -1}}}},
-    {"a zero third row", entries({1, 2, 3, 4, 2, 1, 0, 1, 0, 0, 0, 0}),
+    {"a zero third row", values_of({1, 2, 3, 4, 2, 1, 0, 1, 0, 0, 0, 0}),
      {{{1, 2, 3, 4}, {0, 1, 2, 7.0 / 3}, {0, 0, 0, 0}}}, {{{1, 0, -1, -2.0 / 3}, {0, 1, 2, 7.0 / 3}, {0, 0, 0, 0}}}, 0.0,
      {}},
     // Zero first pivot: the second row takes the first one's place.
-    {"(0, 1, 0 | 2), (1, 0, 0 | 3), (0, 0, 1 | 4)", entries({0, 1, 0, 2, 1, 0, 0, 3, 0, 0, 1, 4}),
+    {"(0, 1, 0 | 2), (1, 0, 0 | 3), (0, 0, 1 | 4)", values_of({0, 1, 0, 2, 1, 0, 0, 3, 0, 0, 1, 4}),
      {{{1, 0, 0, 3}, {0, 1, 0, 2}, {0, 0, 1, 4}}}, {{{1, 0, 0, 3}, {0, 1, 0, 2}, {0, 0, 1, 4}}}, -1.0,
      {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}}},
     // The second pivot comes to zero after the first column is cleared.
-    {"(1, 1, 1 | 6), (1, 1, 2 | 9), (1, 2, 3 | 14)", entries({1, 1, 1, 6, 1, 1, 2, 9, 1, 2, 3, 14}),
+    {"(1, 1, 1 | 6), (1, 1, 2 | 9), (1, 2, 3 | 14)", values_of({1, 1, 1, 6, 1, 1, 2, 9, 1, 2, 3, 14}),
      {{{1, 1, 1, 6}, {0, 1, 2, 8}, {0, 0, 1, 3}}}, {{{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}}}, -1.0,
      {{{1, 1, -1}, {1, -2, 1}, {-1, 1, 0}}}},
 };

@@ -37,7 +37,8 @@ void math_functions_menu() {
     clear_work_area();
     int chosen = 1;  // the highlight comes back to the tool just used
     for (;;) {
-        chosen = run_menu({.top = 6, .left = 6, .items = kTexts, .columns = 2, .title = "Math Functions", .initial = chosen});
+        chosen = run_menu(
+            {.top = 6, .left = 6, .items = kTexts, .columns = 2, .title = "Math Functions", .initial = chosen});
         if (chosen < 1 || chosen > static_cast<int>(kItems.size())) break;
         const MathItem& item = kItems[static_cast<std::size_t>(chosen - 1)];
         if (item.tool == nullptr) break;

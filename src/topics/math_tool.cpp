@@ -13,7 +13,8 @@ namespace math_tool {
 namespace {
 
 // The fields know no information screen, and a pass ends with the repeat question.
-constexpr solver::Description kToolSteps{.subject = "", .keys = solver::PromptKeys::any_key_leaves, .ending = solver::kAskAnother};
+constexpr solver::Description kToolSteps{
+    .subject = "", .keys = solver::PromptKeys::any_key_leaves, .ending = solver::kAskAnother};
 
 std::string filled(const std::string& pattern, std::span<const double> v) {
     const auto at = [&v](std::size_t i) { return i < v.size() ? v[i] : 0.0; };
@@ -44,7 +45,8 @@ std::string line_text(const ToolLine& line, const Values& r) {
 void show_lines(std::span<const ToolLine> lines, const Values& results) {
     for (const ToolLine& line : lines)
         if (line.shown_when == nullptr || line.shown_when(results))
-            put_text(line.row, line.col, colours().*line.colour, fit_to_cells(line_text(line, results), room_from(line.col)));
+            put_text(line.row, line.col, colours().*line.colour,
+                     fit_to_cells(line_text(line, results), room_from(line.col)));
 }
 
 // One pass; false when the user leaves the tool.
@@ -76,7 +78,8 @@ void run_tool_loop(std::span<const solver::Heading> headings, std::span<const so
 }
 
 void run_math_tool(const MathTool& tool) {
-    run_tool_loop(tool.headings, tool.fields, [&tool](const Values& entered) { show_lines(tool.lines, tool.compute(entered)); });
+    run_tool_loop(tool.headings, tool.fields,
+                  [&tool](const Values& entered) { show_lines(tool.lines, tool.compute(entered)); });
 }
 
 }  // namespace math_tool

@@ -46,6 +46,19 @@ struct ToolLine {
     std::string (*assembled)(const Values&) = nullptr;
 };
 
+// The lines of the three forms, as a tool's table writes them.
+using ShownWhen = bool (*)(const Values&);
+constexpr ToolLine text_line(int row, int col, std::string_view pattern, std::array<std::size_t, 4> slots = {},
+                             ShownWhen when = nullptr) {
+    return {.row = row, .col = col, .text = pattern, .slots = slots, .shown_when = when};
+}
+constexpr ToolLine value_line(int row, int col, std::string_view label, std::size_t slot, ShownWhen when = nullptr) {
+    return {.row = row, .col = col, .text = label, .form = LineForm::math_value, .slots = {slot}, .shown_when = when};
+}
+constexpr ToolLine result_line(int row, int col, std::string_view label, std::size_t slot, std::string_view unit) {
+    return {.row = row, .col = col, .text = label, .form = LineForm::result, .slots = {slot}, .unit = unit};
+}
+
 struct MathTool {
     std::span<const solver::Heading> headings;
     std::span<const solver::Prompt> fields;

@@ -2,7 +2,6 @@
 // there is none, the inverse and the determinant.
 #include <array>
 
-#include "common/number_format.h"
 #include "common/program_values.h"
 #include "solver/result_line.h"
 #include "topics/math_tool.h"
@@ -94,6 +93,7 @@ void show_solution(const Solved2x3& s) {
 }  // namespace matrix
 
 void matrix_2x3() {
-    math_tool::run_tool_loop(matrix::kHeadings, matrix::kFields,
-                             [](const solver::Values& entries) { matrix::show_solution(matrix::solve_2x3(entries)); });
+    math_tool::run_tool_loop(matrix::kHeadings, matrix::kFields, [](const solver::Values& entries) {
+        matrix::show_solution(matrix::solve_2x3(entries));
+    });
 }

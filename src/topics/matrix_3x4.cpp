@@ -57,6 +57,7 @@ void show_reduction(const Reduced3x4& s) {
 }  // namespace matrix
 
 void matrix_3x4() {
-    math_tool::run_tool_loop(matrix::kHeadings, matrix::kFields,
-                             [](const solver::Values& entries) { matrix::show_reduction(matrix::reduce_3x4(entries)); });
+    math_tool::run_tool_loop(matrix::kHeadings, matrix::kFields, [](const solver::Values& entries) {
+        matrix::show_reduction(matrix::reduce_3x4(entries));
+    });
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "common/number_format.h"
 #include "common/program_values.h"
 #include "topics/math_tool.h"
 #include "topics/math_value.h"
@@ -31,7 +30,11 @@ struct Coefficient {
     int row;
     std::string_view label;
 };
-constexpr std::array<Coefficient, 3> kCoefficients{{{7, "Enter A      :"}, {8, "Enter B      :"}, {9, "Enter C      :"}}};
+constexpr std::array<Coefficient, 3> kCoefficients{{
+    {7, "Enter A      :"},
+    {8, "Enter B      :"},
+    {9, "Enter C      :"},
+}};
 constexpr int kLabelCol = 20;
 constexpr int kFieldCol = 35;
 constexpr int kRootCol = 20;
@@ -70,8 +73,9 @@ void show_roots(const Parabola& p) {
     if (p.roots == quadratic::complex) {
         put_text(13, kRootCol, box, "Imaginary Solutions.");
         const std::array<double, 2> parts{p.first, p.second};
-        put_text(15, kRootCol, box, math_tool::fitted_text("1)   %.2lf + %.2lfi", parts, math_tool::room_from(kRootCol)));
-        put_text(16, kRootCol, box, math_tool::fitted_text("2)   %.2lf - %.2lfi", parts, math_tool::room_from(kRootCol)));
+        const int room = math_tool::room_from(kRootCol);
+        put_text(15, kRootCol, box, math_tool::fitted_text("1)   %.2lf + %.2lfi", parts, room));
+        put_text(16, kRootCol, box, math_tool::fitted_text("2)   %.2lf - %.2lfi", parts, room));
         return;
     }
     put_text(13, kRootCol, box, "Real Solutions.");
@@ -86,7 +90,8 @@ void show_roots(const Parabola& p) {
 void report_a_line() {
     const ColourScheme& c = colours();
     show_notice("Press a key to continue.", c.menu_box, false);
-    drop_second_code(message_box(14, 12, c.error_message, c.menu_text, "You've got a line not a quadratic (X² term=0)"));
+    drop_second_code(
+        message_box(14, 12, c.error_message, c.menu_text, "You've got a line not a quadratic (X² term=0)"));
 }
 
 struct Rounds {

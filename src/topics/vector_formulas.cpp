@@ -116,7 +116,8 @@ Values dot_and_cross(const Values& x) {
         // Parallel vectors can round a little past ±1, where the angle would be lost.
         r[cosine] = std::clamp(r[dot] / (std::sqrt(r[b_squared]) * std::sqrt(r[a_squared])), -1.0, 1.0);
     } else {
-        r[cosine] = std::numeric_limits<double>::quiet_NaN();  // overflowed: shown as the program's word for it, never as a number
+        // Overflowed: shown as the program's word for it, never as a number.
+        r[cosine] = std::numeric_limits<double>::quiet_NaN();
     }
     r[degrees] = std::acos(r[cosine]) * kDegreesPerRadian;
     return r;

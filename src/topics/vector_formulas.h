@@ -34,7 +34,9 @@ Values to_rectangular(const Values& x);
 
 namespace polar_sum {
 enum : std::size_t { m1, a1, m2, a2 };  // entered, the angles in degrees
-enum : std::size_t { first_x, first_y, second_x, second_y, sum_x, sum_y, magnitude, degrees, radians, determinant, magnitudes };  // results
+enum : std::size_t {  // results
+    first_x, first_y, second_x, second_y, sum_x, sum_y, magnitude, degrees, radians, determinant, magnitudes
+};
 }
 // The sum of two vectors given in polar form; magnitudes is m1 + m2, and no
 // sum is shown when it is zero.
@@ -42,7 +44,9 @@ Values sum_of_polar(const Values& x);
 
 namespace rect_sum {
 enum : std::size_t { first_x, first_y, second_x, second_y };  // entered
-enum : std::size_t { m1, degrees1, radians1, m2, degrees2, radians2, m3, degrees3, radians3, sum_x, sum_y, determinant };
+enum : std::size_t {  // results: each vector's magnitude and angle, then the sum's
+    m1, degrees1, radians1, m2, degrees2, radians2, m3, degrees3, radians3, sum_x, sum_y, determinant
+};
 }
 Values sum_of_rectangular(const Values& x);
 

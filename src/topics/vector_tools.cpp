@@ -10,9 +10,11 @@ namespace vectors {
 namespace {
 
 using math_tool::field;
-using math_tool::LineForm;
 using math_tool::MathTool;
+using math_tool::result_line;
+using math_tool::text_line;
 using math_tool::ToolLine;
+using math_tool::value_line;
 using solver::Heading;
 
 constexpr int kColumn = 10;
@@ -24,9 +26,9 @@ constexpr solver::Prompt kRectToPolarFields[] = {
     field(9, kColumn, "Enter vertical component   (j) :", 43, polar::j),
 };
 constexpr ToolLine kRectToPolarLines[] = {
-    {.row = 14, .col = kColumn, .text = "Magnitude   :", .form = LineForm::math_value, .slots = {polar::magnitude}},
-    {.row = 15, .col = kColumn, .text = "Angle       :", .form = LineForm::result, .slots = {polar::degrees}, .unit = " degrees"},
-    {.row = 16, .col = kColumn, .text = "Angle       :", .form = LineForm::result, .slots = {polar::radians}, .unit = " rad"},
+    value_line(14, kColumn, "Magnitude   :", polar::magnitude),
+    result_line(15, kColumn, "Angle       :", polar::degrees, " degrees"),
+    result_line(16, kColumn, "Angle       :", polar::radians, " rad"),
 };
 constexpr MathTool kRectToPolar{kRectToPolarHeadings, kRectToPolarFields, to_polar, kRectToPolarLines};
 
@@ -36,7 +38,7 @@ constexpr solver::Prompt kPolarToRectFields[] = {
     field(9, kColumn, "Enter angle (in degrees)    :", 40, rect::angle),
 };
 constexpr ToolLine kPolarToRectLines[] = {
-    {.row = 14, .col = kColumn, .text = "Rectangular form  :%.2lfi  %.2lfj", .slots = {rect::i, rect::j}},
+    text_line(14, kColumn, "Rectangular form  :%.2lfi  %.2lfj", {rect::i, rect::j}),
 };
 constexpr MathTool kPolarToRect{kPolarToRectHeadings, kPolarToRectFields, to_rectangular, kPolarToRectLines};
 
@@ -53,20 +55,13 @@ constexpr solver::Prompt kPolarSumFields[] = {
 // Two vectors without length have no sum worth showing.
 bool has_polar_sum(const Values& r) { return r[polar_sum::magnitudes] != 0.0; }
 constexpr ToolLine kPolarSumLines[] = {
-    {.row = 13, .col = kColumn, .text = "Vector 1    :%.2lfi  %.2lfj", .slots = {polar_sum::first_x, polar_sum::first_y},
-     .shown_when = has_polar_sum},
-    {.row = 14, .col = kColumn, .text = "Vector 2    :%.2lfi  %.2lfj", .slots = {polar_sum::second_x, polar_sum::second_y},
-     .shown_when = has_polar_sum},
-    {.row = 15, .col = kColumn, .text = "Vector sum  :%.2lfi  %.2lfj", .slots = {polar_sum::sum_x, polar_sum::sum_y},
-     .shown_when = has_polar_sum},
-    {.row = 17, .col = kColumn, .text = "Magnitude   :", .form = LineForm::math_value, .slots = {polar_sum::magnitude},
-     .shown_when = has_polar_sum},
-    {.row = 18, .col = kColumn, .text = "Angle       :%.2lf degrees", .slots = {polar_sum::degrees},
-     .shown_when = has_polar_sum},
-    {.row = 19, .col = kColumn, .text = "Angle       :%.2lf radians", .slots = {polar_sum::radians},
-     .shown_when = has_polar_sum},
-    {.row = 20, .col = kColumn, .text = "Determinant :", .form = LineForm::math_value, .slots = {polar_sum::determinant},
-     .shown_when = has_polar_sum},
+    text_line(13, kColumn, "Vector 1    :%.2lfi  %.2lfj", {polar_sum::first_x, polar_sum::first_y}, has_polar_sum),
+    text_line(14, kColumn, "Vector 2    :%.2lfi  %.2lfj", {polar_sum::second_x, polar_sum::second_y}, has_polar_sum),
+    text_line(15, kColumn, "Vector sum  :%.2lfi  %.2lfj", {polar_sum::sum_x, polar_sum::sum_y}, has_polar_sum),
+    value_line(17, kColumn, "Magnitude   :", polar_sum::magnitude, has_polar_sum),
+    text_line(18, kColumn, "Angle       :%.2lf degrees", {polar_sum::degrees}, has_polar_sum),
+    text_line(19, kColumn, "Angle       :%.2lf radians", {polar_sum::radians}, has_polar_sum),
+    value_line(20, kColumn, "Determinant :", polar_sum::determinant, has_polar_sum),
 };
 constexpr MathTool kPolarSum{kPolarSumHeadings, kPolarSumFields, sum_of_polar, kPolarSumLines};
 
@@ -83,22 +78,17 @@ constexpr solver::Prompt kRectSumFields[] = {
 bool has_rect_sum(const Values& r) { return r[rect_sum::m2] + r[rect_sum::m1] != 0.0; }
 constexpr int kAngleColumn = 45;
 constexpr ToolLine kRectSumLines[] = {
-    {.row = 12, .col = kColumn, .text = "Magnitude (Vector 1) :", .form = LineForm::math_value, .slots = {rect_sum::m1},
-     .shown_when = has_rect_sum},
-    {.row = 12, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees1}, .shown_when = has_rect_sum},
-    {.row = 13, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians1}, .shown_when = has_rect_sum},
-    {.row = 14, .col = kColumn, .text = "Magnitude (Vector 2) :", .form = LineForm::math_value, .slots = {rect_sum::m2},
-     .shown_when = has_rect_sum},
-    {.row = 14, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees2}, .shown_when = has_rect_sum},
-    {.row = 15, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians2}, .shown_when = has_rect_sum},
-    {.row = 16, .col = kColumn, .text = "Magnitude (Vector 3) :", .form = LineForm::math_value, .slots = {rect_sum::m3},
-     .shown_when = has_rect_sum},
-    {.row = 16, .col = kAngleColumn, .text = "Angle  :%.1lf degrees", .slots = {rect_sum::degrees3}, .shown_when = has_rect_sum},
-    {.row = 17, .col = kAngleColumn, .text = "Angle  :%.1lf radians", .slots = {rect_sum::radians3}, .shown_when = has_rect_sum},
-    {.row = 19, .col = kColumn, .text = "Vector Sum  :%.2lfi  %.2lfj", .slots = {rect_sum::sum_x, rect_sum::sum_y},
-     .shown_when = has_rect_sum},
-    {.row = 20, .col = kColumn, .text = "Determinant :", .form = LineForm::math_value, .slots = {rect_sum::determinant},
-     .shown_when = has_rect_sum},
+    value_line(12, kColumn, "Magnitude (Vector 1) :", rect_sum::m1, has_rect_sum),
+    text_line(12, kAngleColumn, "Angle  :%.1lf degrees", {rect_sum::degrees1}, has_rect_sum),
+    text_line(13, kAngleColumn, "Angle  :%.1lf radians", {rect_sum::radians1}, has_rect_sum),
+    value_line(14, kColumn, "Magnitude (Vector 2) :", rect_sum::m2, has_rect_sum),
+    text_line(14, kAngleColumn, "Angle  :%.1lf degrees", {rect_sum::degrees2}, has_rect_sum),
+    text_line(15, kAngleColumn, "Angle  :%.1lf radians", {rect_sum::radians2}, has_rect_sum),
+    value_line(16, kColumn, "Magnitude (Vector 3) :", rect_sum::m3, has_rect_sum),
+    text_line(16, kAngleColumn, "Angle  :%.1lf degrees", {rect_sum::degrees3}, has_rect_sum),
+    text_line(17, kAngleColumn, "Angle  :%.1lf radians", {rect_sum::radians3}, has_rect_sum),
+    text_line(19, kColumn, "Vector Sum  :%.2lfi  %.2lfj", {rect_sum::sum_x, rect_sum::sum_y}, has_rect_sum),
+    value_line(20, kColumn, "Determinant :", rect_sum::determinant, has_rect_sum),
 };
 constexpr MathTool kRectSum{kRectSumHeadings, kRectSumFields, sum_of_rectangular, kRectSumLines};
 
@@ -111,8 +101,8 @@ constexpr solver::Prompt kUnitFields[] = {
     field(10, kColumn, "t component  :", kComponentField, unit::t),
 };
 constexpr ToolLine kUnitLines[] = {
-    {.row = 12, .col = kColumn, .text = "Resultant Unit Vector :%.3lfi + %.3lfj + %.3lfk + %.3lft",
-     .slots = {unit::x, unit::y, unit::z, unit::t}},
+    text_line(12, kColumn, "Resultant Unit Vector :%.3lfi + %.3lfj + %.3lfk + %.3lft",
+              {unit::x, unit::y, unit::z, unit::t}),
 };
 constexpr MathTool kUnit{kUnitHeadings, kUnitFields, unit_of, kUnitLines};
 
@@ -133,16 +123,13 @@ constexpr solver::Prompt kDotCrossFields[] = {
 bool dot_is_zero(const Values& r) { return r[dot_cross::dot] == 0.0; }
 bool magnitude_is_zero(const Values& r) { return !makes_angle(r) && !dot_is_zero(r); }
 constexpr ToolLine kDotCrossLines[] = {
-    {.row = 17, .col = kColumn, .text = "Scalar Result (Dot Product):%.3lf", .slots = {dot_cross::dot},
-     .shown_when = makes_angle},
-    {.row = 18, .col = kColumn, .text = "Cosine between vectors     :%.3lf", .slots = {dot_cross::cosine},
-     .shown_when = makes_angle},
-    {.row = 19, .col = kColumn, .text = "Angle between vectors      :%.3lf degrees", .slots = {dot_cross::degrees},
-     .shown_when = makes_angle},
+    text_line(17, kColumn, "Scalar Result (Dot Product):%.3lf", {dot_cross::dot}, makes_angle),
+    text_line(18, kColumn, "Cosine between vectors     :%.3lf", {dot_cross::cosine}, makes_angle),
+    text_line(19, kColumn, "Angle between vectors      :%.3lf degrees", {dot_cross::degrees}, makes_angle),
     {.row = 17, .col = kColumn, .text = "Scalar result is zero.", .colour = kErrorColour, .shown_when = dot_is_zero},
     {.row = 17, .col = kColumn, .text = "Magnitude of A or B is zero.", .colour = kErrorColour,
      .shown_when = magnitude_is_zero},
-    {.row = 21, .col = kColumn, .text = "Cross product :"},
+    text_line(21, kColumn, "Cross product :"),
     {.row = 21, .col = 26, .colour = &ColourScheme::menu_box, .assembled = cross_product_text},
 };
 constexpr MathTool kDotCross{kDotCrossHeadings, kDotCrossFields, dot_and_cross, kDotCrossLines};

@@ -18,6 +18,7 @@ namespace math_tool {
 
 using solver::Colour;
 using solver::Values;
+using ShownWhen = bool (*)(const Values&);
 
 // A label and, at field_col on the same row, a plain entry field: nothing
 // typed gives 0.0, F1 ends the entry like Enter, Escape leaves the tool.
@@ -40,14 +41,12 @@ struct ToolLine {
     std::array<std::size_t, 4> slots = {};
     std::string_view unit = {};
     Colour colour = &ColourScheme::menu_text;
-    // Written only when this holds for the results.
-    bool (*shown_when)(const Values&) = nullptr;
+    ShownWhen shown_when = nullptr;  // written only when this holds for the results
     // A text the tool puts together itself, written in place of the pattern.
     std::string (*assembled)(const Values&) = nullptr;
 };
 
 // The lines of the three forms, as a tool's table writes them.
-using ShownWhen = bool (*)(const Values&);
 constexpr ToolLine text_line(int row, int col, std::string_view pattern, std::array<std::size_t, 4> slots = {},
                              ShownWhen when = nullptr) {
     return {.row = row, .col = col, .text = pattern, .slots = slots, .shown_when = when};

@@ -16,6 +16,7 @@
 #include "topics/chemistry.h"
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
+#include "topics/math_functions.h"
 #include "topics/optics.h"
 #include "topics/physics_level1.h"
 #include "topics/physics_level2.h"
@@ -55,7 +56,7 @@ constexpr std::array<MainItem, 20> kMainMenu = {{
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
     {"Electrostatics/Dynamics", electrostatics_menu},
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
-    {"Math Functions", not_yet_available},
+    {"Math Functions", math_functions_menu},
     {"Optics", optics_menu},
     {"Relativity", relativity_menu},
     {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},

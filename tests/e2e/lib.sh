@@ -150,7 +150,8 @@ wait_for_main_menu() { wait_until "the whole main menu" main_menu_complete; }
 # keys NAME...: tmux key names (Down, Enter, Escape, F1, C-e, y ...), each
 # sent as the terminal would encode it for the program's current modes.
 keys() { e2e_tmux send-keys -t e2e "$@" || fail "send-keys $*"; }
-# type_text TEXT: the characters themselves, none taken as a key name.
+# type_text TEXT: the characters themselves, none taken as a key name (nor a
+# leading minus as an option of send-keys).
 type_text() { e2e_tmux send-keys -t e2e -l -- "$1" || fail "send-keys -l $1"; }
 # send_bytes HEX...: raw bytes, for Alt keys and mouse reports.
 send_bytes() { e2e_tmux send-keys -t e2e -H "$@" || fail "send-keys -H $*"; }

@@ -81,6 +81,30 @@ TEST_F(MainMenuActions, TypicalRequestFromTheMainMenuAndBack) {
     expect_whole_main_menu(1);
 }
 
+// Math Functions (item 8): its menu, the quadratic solver, and back.
+TEST_F(MainMenuActions, MathFunctionsAndBack) {
+    ASSERT_TRUE(start([&] { choose(8); }).script_ended);
+    EXPECT_EQ(text_at(7, 8, 25), "Rectangular to Polar (2D)") << screen();
+    EXPECT_FALSE(screen_contains("MAIN MENU"));
+
+    reset_program();
+    ASSERT_TRUE(start([&] {
+                    choose(8);
+                    pc.extended(key::down);
+                    pc.extended(key::down);
+                    pc.key(key::enter);  // Solve Quadratic
+                    pc.type("1\r-3\r2\r");
+                }).script_ended);
+    EXPECT_EQ(text_at(15, 20, 21), "Solution 1     :2.000") << screen();
+
+    reset_program();
+    ASSERT_TRUE(start([&] {
+                    choose(8);
+                    pc.key(key::escape);
+                }).script_ended);
+    expect_whole_main_menu(8);
+}
+
 // Chemistry and Optics open their topic menus; leaving one comes back to a
 // whole main menu on the item chosen.
 TEST_F(MainMenuActions, ChemistryAndOpticsOpenTheirTopicMenus) {

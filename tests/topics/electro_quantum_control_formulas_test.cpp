@@ -3,6 +3,8 @@
 // (closed forms, not the program's own steps).
 #include <gtest/gtest.h>
 
+#include "formula_values.h"
+
 #include <cmath>
 
 #include "topics/control_systems_formulas.h"
@@ -13,11 +15,6 @@ namespace {
 
 using solver::Values;
 
-Values v(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 TEST(ElectrostaticsFormulas, CoulombInItsThreeDirections) {
     using namespace electrostatics;

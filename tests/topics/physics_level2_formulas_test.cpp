@@ -2,6 +2,8 @@
 // were worked out apart from the code (by hand and with python3).
 #include <gtest/gtest.h>
 
+#include "formula_values.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,11 +15,6 @@ namespace {
 using namespace physics_level2;
 using solver::Values;
 
-Values v(std::initializer_list<double> list) {
-    Values x{};
-    std::copy(list.begin(), list.end(), x.begin());
-    return x;
-}
 
 using Formula = Solved (*)(std::size_t, const Values&);
 

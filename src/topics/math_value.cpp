@@ -1,0 +1,20 @@
+#include "topics/math_value.h"
+
+#include "common/number_format.h"
+#include "winkit/screen.h"
+
+namespace {
+
+bool ordinary_size(double v) { return (v >= 0.01 && v <= 100.0) || (v >= -100.0 && v <= -0.01); }
+
+}  // namespace
+
+std::string math_value_text(double value) {
+    // A zero has no sign worth showing: a root of -0 reads as 0.
+    if (value == 0.0) value = 0.0;
+    return c_format(ordinary_size(value) ? "%.3lf" : "%1.3e", value);
+}
+
+void show_math_value(int row, int col, int attr, std::string_view label, double value) {
+    put_text(row, col, attr, std::string(label) + math_value_text(value));
+}

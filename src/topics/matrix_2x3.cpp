@@ -1,0 +1,99 @@
+// Two equations: the reduced matrix, the first variable's value or why
+// there is none, the inverse and the determinant.
+#include <array>
+
+#include "common/program_values.h"
+#include "solver/result_line.h"
+#include "topics/math_tool.h"
+#include "topics/matrix_display.h"
+#include "topics/matrix_formulas.h"
+#include "topics/matrix_tools.h"
+#include "winkit/screen.h"
+
+namespace matrix {
+
+namespace {
+
+using math_tool::field;
+using solver::Heading;
+
+enum : std::size_t { a11, a12, a13, a21, a22, a23 };  // row by row, the right-hand side last
+
+constexpr solver::Colour kCaptionColour = &ColourScheme::menu_text;
+constexpr Heading kHeadings[] = {
+    {4, solver::kCentred, "Solution of a 2 X 3 Augmented matrix and calculation"},
+    {5, solver::kCentred, "of the determinant and inverse of the 2 X 2 portion."},
+    {7, 5, "TOP Row    ->", kCaptionColour},
+    {10, 5, "SECOND Row ->", kCaptionColour},
+    {13, 5, "Augmented  ->", kCaptionColour},
+};
+constexpr int kLabelCol = 25;
+constexpr int kFieldCol = 35;
+constexpr solver::Prompt kFields[] = {
+    field(7, kLabelCol, "A(11)  :", kFieldCol, a11),  field(8, kLabelCol, "A(12)  :", kFieldCol, a12),
+    field(10, kLabelCol, "A(21)  :", kFieldCol, a21), field(11, kLabelCol, "A(22)  :", kFieldCol, a22),
+    field(13, kLabelCol, "A(13)  :", kFieldCol, a13), field(14, kLabelCol, "A(23)  :", kFieldCol, a23),
+};
+
+// The case messages on row 20 and the determinant on row 21, under the
+// entries and the four lines of the no-solution case, left of the inverse box.
+constexpr int kMessageRow = 20;
+constexpr int kDeterminantRow = 21;
+constexpr int kTextCol = 5;
+constexpr int kSolutionRow = 15;
+
+constexpr MatrixBox kFinalBox{12, 49, 2, 28, "> Final Matrix <", 55};
+constexpr std::array<int, 3> kFinalCols{51, 59, 67};
+constexpr MatrixBox kInverseBox{17, 51, 2, 24, "> Inverse Matrix <", 54};
+constexpr std::array<int, 2> kInverseCols{54, 66};
+
+constexpr std::string_view kNoSolution[] = {
+    "Problem :Row 2 position A21 and A22",
+    "         are zero. Zero is not equal",
+    "         to a non zero number. Hence",
+    "         there is NO SOLUTION.",
+};
+
+void show_case(const Solved2x3& s) {
+    const ColourScheme& c = colours();
+    const auto message = [&c](std::string_view text) { put_text(kMessageRow, kTextCol, c.menu_box, text); };
+    switch (s.system) {
+    case System2x3::zero_matrix: message("Zero Matrix"); break;
+    case System2x3::homogeneous_infinite: message("Homogeneous System with infinite solutions."); break;
+    case System2x3::dependent_infinite: message("Dependent System with infinite solutions."); break;
+    case System2x3::no_solution:
+        for (std::size_t n = 0; n < std::size(kNoSolution); ++n)
+            put_text(16 + static_cast<int>(n), kTextCol, c.error_message, kNoSolution[n]);
+        break;
+    case System2x3::unique_homogeneous: message("Homogeneous system with Unique Solution."); [[fallthrough]];
+    case System2x3::unique: {
+        const double solution[] = {s.final[0][2]};
+        // Left of the final matrix's box, whose bottom edge shares the row.
+        put_text(kSolutionRow, kTextCol, c.menu_text,
+                 math_tool::fitted_text("A11 = %.4lf", solution, kFinalBox.left - 1 - kTextCol));
+        break;
+    }
+    }
+}
+
+void show_solution(const Solved2x3& s) {
+    show_case(s);
+    draw_matrix_box(kFinalBox);
+    for (int r = 0; r < 2; ++r) show_matrix_row(kFinalBox, 13 + r, kFinalCols, s.final[r], 2);
+    draw_matrix_box(kInverseBox);
+    if (s.has_inverse)
+        for (int r = 0; r < 2; ++r) show_matrix_row(kInverseBox, 18 + r, kInverseCols, s.inverse[r], 3);
+    else
+        put_text(18, 55, colours().error_message, "-> No Inverse <-");
+    show_result(kDeterminantRow, kTextCol, colours().menu_text, "Determinant is :", s.determinant, "");
+}
+
+}  // namespace
+
+}  // namespace matrix
+
+void matrix_2x3() {
+    math_tool::run_tool_loop(matrix::kHeadings, matrix::kFields, [](const solver::Values& entries) {
+        matrix::show_solution(matrix::solve_2x3(entries));
+    });
+}

@@ -1,0 +1,6 @@
+// The two matrix tools of the Math Functions menu: two equations in an
+// augmented 2 by 3 matrix, and three in a 3 by 4 one.
+#pragma once
+
+void matrix_2x3();
+void matrix_3x4();

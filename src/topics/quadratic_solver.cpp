@@ -1,0 +1,134 @@
+#include "topics/quadratic_solver.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/program_values.h"
+#include "topics/math_tool.h"
+#include "topics/math_value.h"
+#include "topics/quadratic_roots.h"
+#include "winkit/areas.h"
+#include "winkit/entry.h"
+#include "winkit/input.h"
+#include "winkit/menu.h"
+#include "winkit/message.h"
+#include "winkit/screen.h"
+
+Parabola parabola_of(double a, double b, double c) {
+    Parabola p{};
+    p.roots = quadratic_roots(a, b, c, p.first, p.second);
+    p.vertex = -(b / (2.0 * a));
+    // The sign of A decides it; comparing the curve's values beside the
+    // vertex would lose the step in the rounding of a large C.
+    p.minimum = a > 0.0;
+    return p;
+}
+
+namespace {
+
+struct Coefficient {
+    int row;
+    std::string_view label;
+};
+constexpr std::array<Coefficient, 3> kCoefficients{{
+    {7, "Enter A      :"},
+    {8, "Enter B      :"},
+    {9, "Enter C      :"},
+}};
+constexpr int kLabelCol = 20;
+constexpr int kFieldCol = 35;
+constexpr int kRootCol = 20;
+
+constexpr std::string_view kPickItems[] = {"Edit A", "Edit B", "Edit C", "Exit"};
+constexpr int kExit = 4;
+
+void draw_headings() {
+    const ColourScheme& c = colours();
+    put_text_mid(3, c.selected_text, "==> QUADRATIC SOLVER <==");
+    put_text_mid(4, c.menu_box, "Input coefficents of the equation :Ax²+Bx+C = 0");
+    put_text_mid(5, c.menu_box, "Solves for both complex and real solutions.");
+}
+
+// The edit choice from the "Pick" menu: 1 to 3 a coefficient, 4 Exit, 0 Escape.
+int pick_coefficient(int last) {
+    show_notice("Pick Coefficent to edit or exit function.", colours().menu_box, false);
+    return run_menu({.top = 6, .left = 3, .items = kPickItems, .title = "Pick", .initial = last});
+}
+
+// False when the user left with Escape.
+bool ask_coefficient(const Coefficient& c, bool editing, double& value) {
+    const ColourScheme& s = colours();
+    if (editing) clear_region(c.row, kFieldCol, c.row, 65);
+    else put_text(c.row, kLabelCol, s.menu_text, c.label);
+    if (edit_number(c.row, kFieldCol, s.menu_box, value) == entry::escape) return false;
+    if (value == 0.0) put_text(c.row, kFieldCol, s.menu_box, "0");
+    return true;
+}
+
+void show_roots(const Parabola& p) {
+    const int box = colours().menu_box;
+    put_text(18, kRootCol, box, p.minimum ? "Min at:" : "Max at:");
+    show_math_value(18, 27, colours().menu_text, "", p.vertex);
+    clear_region(13, 10, 13, 78);
+    if (p.roots == quadratic::complex) {
+        put_text(13, kRootCol, box, "Imaginary Solutions.");
+        const std::array<double, 2> parts{p.first, p.second};
+        const int room = math_tool::room_from(kRootCol);
+        put_text(15, kRootCol, box, math_tool::fitted_text("1)   %.2lf + %.2lfi", parts, room));
+        put_text(16, kRootCol, box, math_tool::fitted_text("2)   %.2lf - %.2lfi", parts, room));
+        return;
+    }
+    put_text(13, kRootCol, box, "Real Solutions.");
+    if (p.first == p.second) {
+        show_math_value(15, kRootCol, box, "DOUBLE ROOT Solution  :", p.first);
+        return;
+    }
+    show_math_value(15, kRootCol, box, "Solution 1     :", p.first);
+    show_math_value(16, kRootCol, box, "Solution 2     :", p.second);
+}
+
+void report_a_line() {
+    const ColourScheme& c = colours();
+    show_notice("Press a key to continue.", c.menu_box, false);
+    drop_second_code(
+        message_box(14, 12, c.error_message, c.menu_text, "You've got a line not a quadratic (X² term=0)"));
+}
+
+struct Rounds {
+    std::array<double, 3> coefficients{};  // A, B, C: kept between rounds, so that one is edited alone
+    bool editing = false;                  // after the first round
+    int choice = -1;                       // the last choice of the "Pick" menu
+};
+
+// The coefficients asked, all of them the first time and then the one
+// picked, and the roots. False when the solver ends.
+bool next_round(Rounds& r) {
+    if (r.editing) r.choice = pick_coefficient(r.choice);
+    else draw_headings();
+    for (std::size_t n = 0; n < kCoefficients.size(); ++n) {
+        const bool asked = !r.editing || r.choice == static_cast<int>(n) + 1;
+        if (asked && !ask_coefficient(kCoefficients[n], r.editing, r.coefficients[n])) return false;
+    }
+    clear_region(13, 10, 18, 78);
+    if (!r.editing) {
+        r.choice = 1;
+        r.editing = true;
+    }
+    // Exit, or Escape in the "Pick" menu, ends the solver.
+    if (r.choice == kExit || r.choice == menu_result::escape) return false;
+    const auto [a, b, c] = r.coefficients;
+    if (a == 0.0) report_a_line();
+    else show_roots(parabola_of(a, b, c));
+    return true;
+}
+
+}  // namespace
+
+void quadratic_solver() {
+    Rounds rounds;
+    clear_work_area();
+    while (next_round(rounds)) {
+    }
+    clear_work_area();
+    show_notice("", colours().menu_box, false);
+}

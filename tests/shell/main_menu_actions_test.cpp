@@ -166,6 +166,29 @@ TEST_F(MainMenuActions, OnlyOhmwiseExchangesTheRegisters) {
     }
 }
 
+// What reading the exchange file back has to say stands on the main screen
+// drawn after the companion, where the user can read it.
+TEST_F(MainMenuActions, TheExchangeFilesNoticesStandOnTheMainScreenAfterOhmwise) {
+    const stand_in::EnvVar path("PATH", bin().string() + ":/usr/bin:/bin");
+    struct Case {
+        const char* companion;
+        const char* notice;
+    } cases[] = {
+        {"echo 1 2 > svpasreg.dat", "Only 2 of 9 registers found in SVPASREG.DAT - others unchanged."},
+        {"rm svpasreg.dat", "Error opening SVPASREG.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.companion);
+        reset_program();
+        stand_in::write_program(bin() / "ohmwise.exe", c.companion);
+        ASSERT_TRUE(start([&] { choose(7); }).script_ended);
+        expect_whole_main_menu(7);
+        EXPECT_EQ(text_at(23, 14, 65), padded(c.notice, 65));
+        EXPECT_EQ(attr_at(23, 14), colours().error_message);
+        EXPECT_EQ(registers()[1], 1.0 * (c.notice[0] == 'O'));
+    }
+}
+
 TEST_F(MainMenuActions, ProgramInformationOverTheMainMenuThenTheMenuAsItWas) {
     auto to_item_19 = [&] {
         for (int i = 0; i < 6; ++i) pc.extended(key::down);

@@ -10,10 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 #include "platform/child_process.h"
-#include "platform/files.h"
 #include "platform/machine.h"
 
 extern char** environ;
@@ -83,12 +81,7 @@ void wait_for_child(pid_t child) {
     }
 }
 
-// Written to the standard output only when it is the terminal the child gets.
-void write_greeting(std::string_view greeting) {
-    if (!greeting.empty() && ::isatty(STDOUT_FILENO) == 1) write_all(STDOUT_FILENO, greeting);
-}
-
-StartResult start_and_wait(const fs::path& program, const std::string& argv0, std::string_view greeting) {
+StartResult start_and_wait(const fs::path& program, const std::string& argv0) {
     SpawnSetup setup;
     sigset_t defaults;
     sigemptyset(&defaults);
@@ -107,7 +100,6 @@ StartResult start_and_wait(const fs::path& program, const std::string& argv0, st
     std::string name = argv0;
     char* argv[] = {name.data(), nullptr};
     machine().release_terminal();
-    write_greeting(greeting);
     int error = 0;
     {
         // While the child has the terminal, the keys that raise signals are its
@@ -148,18 +140,16 @@ StartResult start_result_for_error(int error_number) {
 StartResult run_program(const std::string& file, const std::string& program_name) {
     const std::optional<fs::path> program = find_program(file);
     if (!program) return StartResult::not_found;
-    return start_and_wait(*program, program_name, {});
+    return start_and_wait(*program, program_name);
 }
 
-StartResult run_command_interpreter() { return run_command_interpreter({}); }
-
-StartResult run_command_interpreter(std::string_view greeting) {
+StartResult run_command_interpreter() {
     const char* shell = std::getenv("SHELL");
     const std::string file = shell != nullptr && *shell != '\0' ? shell : "/bin/sh";
     const std::optional<fs::path> program = find_program(file);
     if (!program) return StartResult::not_found;
     // argv[0] without a leading '-': an interactive shell, not a login shell.
-    return start_and_wait(*program, fs::path(file).filename().string(), greeting);
+    return start_and_wait(*program, fs::path(file).filename().string());
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 // the name has no directory part, each directory of PATH.
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -17,9 +16,6 @@ StartResult run_program(const std::string& file, const std::string& program_name
 // The user's command interpreter, standing in for command.com: $SHELL, else
 // /bin/sh, as an interactive shell that is not a login shell.
 StartResult run_command_interpreter();
-// The same, with a greeting written on the handed-over terminal before the
-// shell starts: the program's own screen is not shown while the shell runs.
-StartResult run_command_interpreter(std::string_view greeting);
 
 // What a failed start reports, from the system's error number.
 StartResult start_result_for_error(int error_number);

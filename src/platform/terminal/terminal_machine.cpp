@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/terminal/cell_renderer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_session.h"
@@ -72,8 +73,14 @@ public:
 
     void release_terminal() override {
         if (!session_.active()) return;
+        // From the moment the modes are off the terminal's keys raise their
+        // signals again while our handlers are still in place: for the whole
+        // hand-over they are ignored, as a shell ignores them while a job runs.
+        keyboard_signals_.emplace({SIGINT, SIGQUIT, SIGTSTP});
         session_.stop_mouse_and_drain();
-        session_.leave();
+        // The child starts on a clear screen that shows what ours showed
+        // (the shell's greeting), not on whatever the last child left there.
+        session_.leave(screen_left_behind());
         mouse.release(0);
         mouse.release(1);
     }
@@ -82,6 +89,7 @@ public:
         if (session_.active()) return;
         session_.enter();
         session_.discard_input();
+        keyboard_signals_.reset();
         decoder_.reset();
         repaint_all();
     }
@@ -89,7 +97,7 @@ public:
     void finish() override {
         if (!session_.active()) return;
         session_.stop_mouse_and_drain();
-        session_.leave(exit_screen());
+        session_.leave(screen_left_behind());
     }
 
 protected:
@@ -111,7 +119,7 @@ private:
     void show();
     bool deliver(const std::vector<InputEvent>& events);
     bool take_mouse(const MouseReport& report);
-    std::string exit_screen() const;
+    std::string screen_left_behind() const;
 
     TerminalSession session_;
     KeyDecoder decoder_;
@@ -121,6 +129,7 @@ private:
     bool notice_shown_ = false;
     std::filesystem::path directory_;
     TerminalSize size_;
+    std::optional<SignalsIgnored> keyboard_signals_;
 };
 
 void TerminalMachine::handle_signals() {
@@ -220,9 +229,10 @@ bool TerminalMachine::take_input(bool block, std::optional<SteadyTime> deadline)
     }
 }
 
-std::string TerminalMachine::exit_screen() const {
-    // Only what was written shows, on the terminal's own background, with the
-    // cursor where the program left it so the shell's prompt comes there.
+std::string TerminalMachine::screen_left_behind() const {
+    // For the shell that follows us, or the child we start: only what was
+    // written shows, on the terminal's own background, with the cursor where
+    // the program left it so the prompt comes there.
     VideoBuffer blank;
     VideoBuffer last = video;
     last.cursor_visible = true;

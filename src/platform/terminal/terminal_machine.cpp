@@ -96,6 +96,9 @@ public:
 
     void finish() override {
         if (!session_.active()) return;
+        // The program ends with the terminal cooked: its keys must not turn
+        // the end into an ending by a signal.
+        keyboard_signals_.emplace({SIGINT, SIGQUIT, SIGTSTP});
         session_.stop_mouse_and_drain();
         session_.leave(screen_left_behind());
     }

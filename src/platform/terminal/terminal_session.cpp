@@ -12,6 +12,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/child_process.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -227,6 +228,10 @@ void TerminalSession::stop_mouse_and_drain() {
 }
 
 void TerminalSession::suspend() {
+    // Around the stop the terminal is cooked again, and its keys would reach
+    // our ending handlers: they are ignored until our modes are back, as for
+    // a child.
+    const SignalsIgnored keyboard({SIGINT, SIGQUIT});
     leave();
     // Stopped the way the key would stop any program: a shell without job
     // control (an orphaned process group) could never wake us, and there

@@ -72,9 +72,11 @@ void wait_for_child(pid_t child) {
             if (errno == EINTR) continue;
             return;  // nothing left to wait for
         }
-        // Nobody else would wake a child stopped by Ctrl+Z, and we would wait for ever.
+        // Nobody else would wake a child stopped by Ctrl+Z, and we would wait
+        // for ever. The key stopped everything it started as well (they share
+        // our process group), and they are woken with it.
         if (WIFSTOPPED(status)) {
-            ::kill(child, SIGCONT);
+            ::killpg(::getpgrp(), SIGCONT);
             continue;
         }
         return;

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "platform/terminal/terminal_machine.h"
@@ -153,6 +154,30 @@ TEST(TerminalSession, RestoresTheTerminalAndKeepsTheSignalAsExitStatus) {
         EXPECT_EQ(WTERMSIG(status), sig);
         EXPECT_GT(child.output().rfind(kModesOff), child.output().find(kModesOn));
         EXPECT_TRUE(cooked(child.modes()));
+    }
+}
+
+// An ending signal may come at any moment, also while the modes are being
+// set again (after a stop or a child): the terminal still comes back cooked.
+TEST(TerminalSession, AnEndingSignalWhileTheModesAreSetStillRestoresTheTerminal) {
+    std::mt19937 random_delay(12345);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        PtyChild child([] {
+            TerminalSession session;
+            session.write_all("READY");
+            for (;;) {
+                session.leave();
+                session.enter();
+            }
+            return 0;
+        });
+        ASSERT_TRUE(child.read_until("READY"));
+        ::usleep(std::uniform_int_distribution<int>(0, 3000)(random_delay));
+        ASSERT_EQ(::kill(child.pid(), SIGHUP), 0);
+        const int status = child.wait();
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(cooked(child.modes()));
     }
 }
 

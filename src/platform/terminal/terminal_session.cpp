@@ -208,10 +208,12 @@ TerminalSession::~TerminalSession() {
 }
 
 void TerminalSession::enter() {
+    // Marked before anything changes: a signal that ends us halfway must
+    // still undo what is already set (undoing what is not yet is harmless).
+    shared.modes_on = 1;
     set_attributes(tty_, TCSANOW, raw_mode(original_));
     write_all(kModesOn);
     active_ = true;
-    shared.modes_on = 1;
 }
 
 void TerminalSession::leave(std::string_view epilogue) {

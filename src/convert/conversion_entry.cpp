@@ -1,12 +1,12 @@
 #include "convert/conversion_entry.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "convert/conversion_lines.h"
 #include "registers/register_dialogues.h"
+#include "registers/unstorable.h"
 #include "winkit/entry.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"
@@ -66,10 +66,7 @@ void save_number_to_register() {
     if (edit_number(kRow, kField, 7, number) == entry::escape) return;
     // A number typed beyond a double (1e999) is no number: stored, it would
     // be pushed, converted and written to the register file as one.
-    if (!std::isfinite(number)) {
-        show_notice(std::string("Number ") + kNotFiniteText + " - not stored", colours().error_message, false);
-        return;
-    }
+    if (refuse_unstorable(number)) return;
     clear_messages_line();
     const int reg = pick_register(pick_top, pick_left);
     if (reg != 0) registers()[reg] = number;

@@ -1,6 +1,5 @@
 #include "convert/conversion_lines.h"
 
-#include "common/number_format.h"
 #include "common/program_values.h"
 #include "solver/result_line.h"
 #include "winkit/screen.h"
@@ -33,7 +32,7 @@ void show_speed_table(double miles_per_hour, double metres_per_second, double km
 }
 
 void show_pattern_line(int row, const char* pattern, double value) {
-    put_text(row, result_col, colours().menu_text, c_format(pattern, value));
+    show_pattern_result(row, result_col, colours().menu_text, pattern, value);
 }
 
 void show_unit_line(int row, std::string_view unit, double value) {

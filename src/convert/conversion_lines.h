@@ -8,7 +8,7 @@ inline constexpr int result_top = 13;    // first result line
 inline constexpr int result_bottom = 21;
 inline constexpr int result_col = 55;
 inline constexpr int result_clear_left = 54;
-inline constexpr int result_clear_right = 77;
+inline constexpr int result_clear_right = 78;  // the inside of the frame, where the longest line ends
 inline constexpr int pick_top = 1;       // the register pick menu
 inline constexpr int pick_left = 41;
 }  // namespace conversion_layout
@@ -21,7 +21,8 @@ void show_speed_table(double miles_per_hour, double metres_per_second, double km
                       double km_per_hour, double inches_per_second, double feet_per_second);
 
 // A result line formatted with its own printf pattern (one double), so it
-// keeps three decimals whatever the digits setting.
+// keeps three decimals whatever the digits setting; a value too long for the
+// fixed form is written in exponent form.
 void show_pattern_line(int row, const char* pattern, double value);
 
 // A result line in the digits setting's form with an empty label.

@@ -40,7 +40,6 @@ enum class StartResult { ran, not_found, no_memory, failed };
 struct ProgramStart {
     std::filesystem::path file;
     std::string name;
-    std::string greeting;  // written on the handed-over terminal before the child starts
 };
 
 class Machine {

@@ -40,16 +40,16 @@ StartResult run_program(const std::string& file, const std::string& program_name
     std::optional<fs::path> program = find_program(file);
     if (!program) program = find_installed_companion(file);
     if (!program) return StartResult::not_found;
-    return machine().start_program({*program, program_name, {}});
+    return machine().start_program({*program, program_name});
 }
 
-StartResult run_command_interpreter(std::string_view greeting) {
+StartResult run_command_interpreter() {
     const std::optional<std::string> shell = machine().environment("SHELL");
     const std::string file = shell && !shell->empty() ? *shell : "/bin/sh";
     const std::optional<fs::path> program = find_program(file);
     if (!program) return StartResult::not_found;
     // argv[0] without a leading '-': an interactive shell, not a login shell.
-    return machine().start_program({*program, fs::path(file).filename().string(), std::string(greeting)});
+    return machine().start_program({*program, fs::path(file).filename().string()});
 }
 
 }  // namespace platform::dos

@@ -4,7 +4,6 @@
 // then looked for in the folder they were installed in.
 #pragma once
 #include <string>
-#include <string_view>
 
 #include "platform/machine.h"
 
@@ -15,9 +14,7 @@ namespace platform::dos {
 StartResult run_program(const std::string& file, const std::string& program_name);
 
 // The user's command interpreter, standing in for command.com: $SHELL, else
-// /bin/sh, as an interactive shell that is not a login shell. The greeting
-// is written on the handed-over terminal before the shell starts, since the
-// program's own screen is not shown while the shell runs.
-StartResult run_command_interpreter(std::string_view greeting = {});
+// /bin/sh, as an interactive shell that is not a login shell.
+StartResult run_command_interpreter();
 
 }  // namespace platform::dos

@@ -9,6 +9,7 @@
 namespace {
 // The caption row has room for this much between the panel's corners.
 constexpr int kSectionTitleLength = 41;
+constexpr int kRegisterFieldWidth = 20;  // from one register's column to the next
 }  // namespace
 
 void draw_register_panel(std::string_view logo1, std::string_view logo2, std::string_view title) {
@@ -20,8 +21,12 @@ void draw_register_panel(std::string_view logo1, std::string_view logo2, std::st
     put_text(0, 56, c.section_title, logo2);
     put_text(0, 33, c.section_title, "╢ REGISTERS ╟");
     put_text(4, 39 - text_width(title) / 2, c.section_title, title);
-    for (int k = 1; k <= 9; ++k)
-        put_text(1 + (k - 1) / 3, 10 + 20 * ((k - 1) % 3), c.menu_box, c_format("#%d = %2.3e", k, registers()[k]));
+    for (int k = 1; k <= 9; ++k) {
+        const int row = 1 + (k - 1) / 3, col = 10 + 20 * ((k - 1) % 3);
+        // A shorter value over a longer one would keep the longer one's last digits.
+        clear_region(row, col, row, col + kRegisterFieldWidth - 1);
+        put_text(row, col, c.menu_box, c_format("#%d = %2.3e", k, registers()[k]));
+    }
 }
 
 std::string section_title(int mode, std::string_view text) {

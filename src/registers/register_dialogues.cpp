@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "registers/panel.h"
+#include "registers/unstorable.h"
 #include "winkit/entry.h"
 #include "winkit/message.h"
 #include "winkit/screen.h"
@@ -25,6 +26,9 @@ constexpr SaveWording kFromMenu{40, &ColourScheme::menu_text, "", "Register numb
 constexpr SaveWording kWithoutMenu{41, &ColourScheme::menu_box, ".", "Number not stored - Save aborted."};
 
 void save_worded(const SaveWording& wording, double value) {
+    // An out-of-range result would go to the register file as a word that
+    // reading it back cannot turn into the number again.
+    if (refuse_unstorable(value)) return;
     const int text = colours().menu_text, message = colours().*wording.message_colour;
     put_text(23, 14, text, "Register Number for save :");
     int number = 0;

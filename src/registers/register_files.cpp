@@ -27,23 +27,6 @@ std::string field(double value) {
     return text;
 }
 
-// The words field() writes for values that are no number. Passing over them
-// keeps the registers after them readable: without it, one overflowed
-// register would cost every register behind it when the file is read back.
-bool skip_written_non_number(const std::string& text, std::size_t& pos) {
-    std::size_t start = pos;
-    while (start < text.size() && is_c_space(text[start])) ++start;
-    std::size_t end = start;
-    while (end < text.size() && !is_c_space(text[end])) ++end;
-    const std::string_view word = std::string_view(text).substr(start, end - start);
-    for (std::string_view written : {"inf", "-inf", "nan", "-nan"})
-        if (word == written) {
-            pos = end;
-            return true;
-        }
-    return false;
-}
-
 struct ReadOutcome {
     bool opened = false;
     RegistersRead registers;
@@ -56,11 +39,9 @@ ReadOutcome read_into_registers(const char* name) {
 }
 
 // A file with fewer than nine numbers fills what it holds and keeps the rest.
-void show_short_file(int count, const char* name) {
-    const std::string text = count == 0
-                                 ? c_format("No numbers found in %s - registers unchanged.", name)
-                                 : c_format("Only %d of 9 registers found in %s - others unchanged.", count, name);
-    show_notice(text, colours().error_message, false);
+std::string short_file_text(int count, const char* name) {
+    return count == 0 ? c_format("No numbers found in %s - registers unchanged.", name)
+                      : c_format("Only %d of 9 registers found in %s - others unchanged.", count, name);
 }
 
 void printer_not_ready() { show_notice_and_wait("Printer not ready.", colours().error_message); }
@@ -77,13 +58,14 @@ RegistersRead read_register_numbers(const std::string& text, RegisterBank& bank)
     RegistersRead outcome;
     std::size_t pos = 0;
     for (int k = 1; k <= 9; ++k) {
-        if (const std::optional<double> value = scan_number(text, pos)) {
-            bank[k] = *value;
-            outcome.read[static_cast<std::size_t>(k)] = true;
-            ++outcome.count;
-        } else if (!skip_written_non_number(text, pos)) {
-            break;
-        }
+        const ScannedField field = scan_field(text, pos);
+        if (field.kind == ScannedField::Kind::none) break;
+        // What no register can hold is passed over, so that one overflowed
+        // value does not cost every register behind it.
+        if (field.kind == ScannedField::Kind::unholdable) continue;
+        bank[k] = field.value;
+        outcome.read[static_cast<std::size_t>(k)] = true;
+        ++outcome.count;
     }
     return outcome;
 }
@@ -113,7 +95,11 @@ void read_register_file() {
         return;
     }
     const RegistersRead& got = read.registers;
-    if (got.count == 0) return show_short_file(0, "Solvari.reg");
+    const int error = colours().error_message;
+    if (got.count == 0) {
+        show_notice(short_file_text(0, "Solvari.reg"), error, false);
+        return;
+    }
     const int attr = colours().menu_box;
     draw_box(5, 4, attr, 9, 14, 4);
     // An earlier listing may still stand here, and a shorter number written
@@ -124,7 +110,7 @@ void read_register_file() {
                  got.read[static_cast<std::size_t>(k)] ? c_format("#%d  %4.2e", k, registers()[k])
                                                        : c_format("#%d  unchanged", k));
     if (got.count == 9) show_notice("Registers retrieved sucessfully.", attr, false);
-    else show_short_file(got.count, "Solvari.reg");
+    else show_notice(short_file_text(got.count, "Solvari.reg"), error, false);
 }
 
 void print_registers() {
@@ -142,7 +128,10 @@ void write_exchange_file() {
 }
 
 void read_exchange_file() {
+    // The main screen is drawn again as the companion ends: said now, these
+    // notices would be wiped before anyone could read them.
     const ReadOutcome read = read_into_registers(kExchangeFile);
-    if (!read.opened) show_notice("Error opening SVPASREG.DAT", colours().error_message, false);
-    else if (read.registers.count < 9) show_short_file(read.registers.count, "SVPASREG.DAT");
+    const int error = colours().error_message;
+    if (!read.opened) hold_notice("Error opening SVPASREG.DAT", error);
+    else if (read.registers.count < 9) hold_notice(short_file_text(read.registers.count, "SVPASREG.DAT"), error);
 }

@@ -16,8 +16,8 @@ struct RegistersRead {
 };
 
 // Reads numbers as "%lf" nine times into the bank; registers past the last
-// readable number keep their values, and so does a register whose field
-// holds the word written for a value that is no number ("inf", "nan").
+// readable field keep their values, and so does a register whose field holds
+// what no register can hold (a number beyond a double, "inf", "nan").
 RegistersRead read_register_numbers(const std::string& text, RegisterBank& bank);
 
 // The printed register list, byte for byte.

@@ -73,13 +73,10 @@ void run_companion(const Companion& companion, bool exchange_registers) {
 
 void shell_to_dos() {
     clear_screen();
-    constexpr std::string_view kTypeExit = "-- Type EXIT to return to Solvarium --";
-    constexpr std::string_view kSameDirectory = "Return to same directory before EXITing DOS.";
-    put_text(0, 0, colours().menu_text, kTypeExit);
-    put_text(1, 0, colours().menu_box, kSameDirectory);
-    // The terminal shows the shell, not our screen, so it gets the two lines too.
-    const std::string greeting = std::string(kTypeExit) + "\n" + std::string(kSameDirectory) + "\n";
-    if (platform::dos::run_command_interpreter(greeting) != platform::StartResult::ran)
+    // The terminal is handed over showing these two lines, where the shell starts.
+    put_text(0, 0, colours().menu_text, "-- Type EXIT to return to Solvarium --");
+    put_text(1, 0, colours().menu_box, "Return to same directory before EXITing DOS.");
+    if (platform::dos::run_command_interpreter() != platform::StartResult::ran)
         message_box(10, 20, colours().menu_text, colours().error_message, "Not enough Memory");
     clear_screen();
     draw_main_frame(kMainTitle);

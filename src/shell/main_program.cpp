@@ -32,8 +32,6 @@
 
 namespace {
 
-void not_yet_available() {}  // topic menus still to come return at once
-
 void rotational_effects() {
     if (program().monitor_flag == 1) {
         run_companion(kSpinlab, false);

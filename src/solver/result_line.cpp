@@ -28,9 +28,6 @@ constexpr std::array<ResultFormats, 6> kFormats{{
 }};
 // Any other setting (what leaving the digits menu gives) writes six decimals.
 constexpr const char* kPlainFormat = "%lf";
-// The plain form of a huge value runs to hundreds of digits; cutting it would
-// show a wrong number, so such a value is written in exponent form instead.
-constexpr const char* kLongValueFormat = "%e";
 
 bool fixed_range(double x) { return (x > -1000.0 && x < -0.01) || (x > 0.01 && x < 1000.0); }
 
@@ -40,25 +37,48 @@ const char* format_for(int digits, double x) {
     return kPlainFormat;
 }
 
+// The pattern with its fixed-point conversion turned into the exponent form
+// of the same precision ("%.3lf °F" becomes "%.3le °F").
+std::string exponent_form(std::string pattern) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') continue;
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const std::size_t type = pattern.find_first_not_of("-+ #0123456789.lL", i + 1);
+        if (type != std::string::npos && (pattern[type] == 'f' || pattern[type] == 'F')) pattern[type] = 'e';
+        break;
+    }
+    return pattern;
+}
+
+// The one rule for a number in a room of max_cells: the pattern's own form,
+// or, when that does not fit, its exponent form. The fixed form of a huge
+// value runs to hundreds of digits, and cut short it would read as another number.
+std::string fitted(const char* pattern, double value, int max_cells) {
+    std::string text = c_format(pattern, value);
+    if (text_width(text) <= max_cells) return text;
+    std::string shorter = c_format(exponent_form(pattern).c_str(), value);
+    return text_width(shorter) < text_width(text) ? shorter : text;
+}
+
 // "label number unit" in at most max_cells. Only the unit or the label may be
 // cut: a number cut short would read as another number, so when even the
 // exponent form does not fit behind the label, the number is left out.
 std::string result_text_within(std::string_view label, double value, std::string_view unit, int max_cells) {
     const std::string head = std::string(label) + " ";
-    std::string number = c_format(format_for(decimal_digits(1), value), value);
     const int room = max_cells - text_width(head);
-    if (text_width(number) + text_width(unit) > room) {
-        std::string shorter = c_format(kLongValueFormat, value);
-        if (shorter.size() < number.size()) number = std::move(shorter);
-    }
+    const std::string number = fitted(format_for(decimal_digits(1), value), value, room - text_width(unit));
     if (text_width(number) > room) return fit_to_cells(head, max_cells);
     return fit_to_cells(head + number + std::string(unit), max_cells);
 }
 
 // The longest fixed form fixed_decimals writes, sign and point included.
-constexpr std::size_t kFixedCells = 12;
+constexpr int kFixedCells = 12;
 
-int cells_to_screen_edge(int col) { return std::min(kLineBufferLength, 80 - std::max(col, 0)); }
+// Lines end inside the frame, whose right side stands in column 79.
+int cells_inside_frame(int col) { return std::min(kLineBufferLength, 79 - std::max(col, 0)); }
 
 constexpr std::array<std::string_view, 6> kDigitItems{" 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "};
 
@@ -69,19 +89,22 @@ std::string result_text(std::string_view label, double value, std::string_view u
 }
 
 std::string fixed_decimals(double value, int decimals) {
-    const std::string precision = "." + std::to_string(std::clamp(decimals, 0, 9));
-    std::string text = c_format(("%" + precision + "lf").c_str(), value);
-    if (text.size() > kFixedCells) text = c_format(("%" + precision + "e").c_str(), value);
-    return text;
+    const std::string pattern = "%." + std::to_string(std::clamp(decimals, 0, 9)) + "lf";
+    return fitted(pattern.c_str(), value, kFixedCells);
 }
 
 void show_result(int row, int col, int attr, std::string_view label, double value, std::string_view unit) {
-    put_text(row, col, attr, result_text_within(label, value, unit, cells_to_screen_edge(col)));
+    put_text(row, col, attr, result_text_within(label, value, unit, cells_inside_frame(col)));
+}
+
+void show_pattern_result(int row, int col, int attr, const char* pattern, double value) {
+    const int room = cells_inside_frame(col);
+    put_text(row, col, attr, fit_to_cells(fitted(pattern, value, room), room));
 }
 
 void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix) {
     const std::string l(label), s(suffix);
-    put_text(row, col, attr, fit_to_cells(c_format("%s%d%s", l.c_str(), number, s.c_str()), cells_to_screen_edge(col)));
+    put_text(row, col, attr, fit_to_cells(c_format("%s%d%s", l.c_str(), number, s.c_str()), cells_inside_frame(col)));
 }
 
 int decimal_digits(int request) {

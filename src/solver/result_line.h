@@ -16,6 +16,10 @@ std::string result_text(std::string_view label, double value, std::string_view u
 std::string fixed_decimals(double value, int decimals);
 
 void show_result(int row, int col, int attr, std::string_view label, double value, std::string_view unit);
+// A line formatted with its own printf pattern for one double ("%.3lf °F"),
+// under the same rule as result lines: a fixed form that does not fit is
+// written in exponent form, and the line ends inside the frame.
+void show_pattern_result(int row, int col, int attr, const char* pattern, double value);
 void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix);
 
 // Request 0 runs the "SELECT" digits menu; 1 only returns the setting; any

@@ -113,6 +113,32 @@ TEST_F(CatalogueTest, PatternLinesKeepTheirFormWhateverTheDigitsSetting) {
     EXPECT_EQ(result_line(15), " 20.00000 m/s") << "lines through the result writer follow it";
 }
 
+// A number is never cut: a fixed-decimal line that would not fit the
+// result area is written in exponent form, like every other number.
+TEST_F(CatalogueTest, PatternLinesTooLongForTheFixedFormTakeTheExponentForm) {
+    choose(29);  // Temp Kelvin
+    pc.type("1e300\r");
+    run_utility();
+    EXPECT_EQ(result_line(13), "1.800e+300 °F");
+    EXPECT_EQ(result_line(14), "1.000e+300 °C");
+    EXPECT_EQ(result_line(15), "1.000e+300 °K");
+    struct Case {
+        const char* atmospheres;
+        const char* centimetres_of_mercury;
+    } cases[] = {
+        {"1e12", "76000000000000.000 cm Hg"},  // 24 cells: the whole room, fixed
+        {"1e13", "7.600e+014 cm Hg"},
+        {"1e300", "7.600e+301 cm Hg"},
+    };
+    for (const Case& c : cases) {
+        choose(33);  // Atmosphere
+        pc.type(std::string(c.atmospheres) + "\r");
+        run_utility();
+        EXPECT_EQ(result_line(15), c.centimetres_of_mercury) << c.atmospheres;
+        EXPECT_EQ(text_at(15, 79, 1), "█") << "the frame stays";
+    }
+}
+
 TEST_F(CatalogueTest, ValuesBeyondTheDoubleRangeAreWordedAndTheUtilityGoesOn) {
     choose(37);
     pc.type("1e300\r");

@@ -45,6 +45,24 @@ TEST_F(UtilityTest, SeventyTwoKilometresPerHourIsTwentyMetresPerSecond) {
     EXPECT_EQ(attr_at(item_row(10), item_col(10)), colours().selected_text) << "the bar comes back on the item used";
 }
 
+// A line may reach column 78, the last inside the frame; the next
+// conversion's lines stand alone.
+TEST_F(UtilityTest, ALineEndingInTheLastColumnLeavesNothingBehind) {
+    program().decimal_digits = 1;  // six decimals in fixed form
+    choose(7);                     // m/s
+    pc.type("1e9\r");
+    ASSERT_TRUE(run_utility().script_ended);
+    ASSERT_EQ(text_at(13, 55, 24), " 3600000000.000000 km/hr");
+    choose(7);
+    pc.type("1e9\r");
+    choose_from(7, 37);  // Btu, in the same visit
+    pc.type("1\r");
+    ASSERT_TRUE(run_utility().script_ended);
+    EXPECT_EQ(text_at(13, 55, 24), padded("1.000e+000 Btu", 24));
+    for (int r = 13; r <= 20; ++r) EXPECT_EQ(text_at(r, 78, 1), " ") << r;
+    EXPECT_EQ(text_at(21, 55, 24), std::string(24, ' ')) << "the ninth speed line is gone";
+}
+
 TEST_F(UtilityTest, ZeroOrNothingTypedTakesAPickedRegister) {
     registers()[4] = 12.5;
     for (const char* typed : {"0\r", "\r"}) {

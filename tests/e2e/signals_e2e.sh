@@ -36,7 +36,7 @@ keys C-c
 expect_exit 130 Ctrl+C
 terminal_given_back Ctrl+C
 
-step "Ctrl+Z gives the terminal back to the shell; fg brings the whole menu back"
+step "Ctrl+Z gives the terminal back to the shell; fg brings the whole menu back, whatever keys came meanwhile"
 restart
 modes_in_menu=$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')
 keys C-z
@@ -44,6 +44,10 @@ wait_stopped
 wait_for "$E2E_STOPPED"
 expect_screen_modes_off "while stopped"
 expect_settings_as_before "$E2E_CTL/stty.stopped" "while stopped"
+# Keys typed as the program comes back find the terminal still cooked for a
+# moment: their signals, waiting here, must not end it when it resumes.
+kill -QUIT "$(program_pid)"
+kill -INT "$(program_pid)"
 resume_program
 wait_for_main_menu
 expect_equal "modes after fg" "$(pane_format '#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}')" "$modes_in_menu"

@@ -110,7 +110,24 @@ TEST(KeyDecoder, APasteWhoseEndNeverComesGivesTheKeyboardBack) {
     d.expire(*d.deadline(), out);
     EXPECT_FALSE(d.deadline());
     out.clear();
-    d.feed("\x1b[A", *d.deadline() + 1s, out);
+    d.feed("\x1b[A", t0 + 10s, out);
+    EXPECT_EQ(out, Events{ext(72)});
+}
+
+// A real paste arrives at once: when its bytes stop coming it is over, and
+// the keys after it are keys again, however quickly they follow each other.
+TEST(KeyDecoder, APasteWithoutItsEndIsOverWhenItsBytesStopComing) {
+    KeyDecoder d(kDelay, true);
+    Events out;
+    d.feed("\x1b[200~ab", t0, out);
+    d.feed("c", t0 + 60ms, out);  // the rest of the paste, a moment later
+    d.feed("q", t0 + 250ms, out);
+    d.feed("\x1b", t0 + 400ms, out);
+    d.expire(t0 + 400ms + kDelay, out);
+    EXPECT_EQ(out, (Events{key('a'), key('b'), key('c'), key('q'), key(27)})) << "Escape stands alone";
+    EXPECT_FALSE(d.deadline());
+    out.clear();
+    d.feed("\x1b[A", t0 + 500ms, out);
     EXPECT_EQ(out, Events{ext(72)});
 }
 

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,7 +39,7 @@ protected:
     }
     const fs::path& here() const { return dir_; }
     std::string ran() const { return stand_in::file_text(here() / "ran"); }
-    StartResult start(const fs::path& file) { return platform::start_and_wait({file, file.filename(), {}}, here()); }
+    StartResult start(const fs::path& file) { return platform::start_and_wait({file, file.filename()}, here()); }
 
 private:
     fs::path dir_;
@@ -154,6 +157,46 @@ TEST_F(RealProgramsTest, TheSpoolerTakesTheJobByteForByteOrSaysItRefused) {
     EXPECT_EQ(platform::find_spooler(search), std::nullopt) << "an lp that is not executable";
     fs::remove_all(here() / "bin");
     EXPECT_EQ(platform::find_spooler(search), std::nullopt) << "no lp";
+}
+
+// In a process group of its own, so that a stop sent to "the group" reaches
+// only this test and what it starts. The exit code, or nullopt when the
+// body had not ended within the timeout (it is then killed).
+std::optional<int> exit_code_in_own_group(std::chrono::seconds timeout, const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setpgid(0, 0);
+        ::_exit(body());
+    }
+    ::setpgid(child, child);
+    const auto give_up = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= give_up) {
+            ::killpg(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return std::nullopt;
+        }
+        ::usleep(10000);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Ctrl+Z stops the companion and all it started, since they share the
+// terminal's foreground with us: all of them are woken, or the companion
+// would wait for ever on a child of its own that nobody wakes.
+TEST_F(RealProgramsTest, ACompanionStoppedTogetherWithItsChildrenIsWokenWhole) {
+    stand_in::write_program(here() / "drifter.exe",
+                            "sh -c 'sleep 0.1; echo child >> ran' &\n"
+                            "kill -TSTP 0\n"
+                            "wait\n"
+                            "echo companion >> ran");
+    const std::optional<int> code = exit_code_in_own_group(std::chrono::seconds(20), [this] {
+        return start(here() / "drifter.exe") == StartResult::ran ? 0 : 1;
+    });
+    ASSERT_TRUE(code.has_value()) << "the companion never ended: its child was left stopped";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(ran(), "child\ncompanion\n");
 }
 
 }  // namespace

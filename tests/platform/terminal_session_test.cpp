@@ -3,9 +3,11 @@
 // the environment.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "platform/terminal/terminal_machine.h"
@@ -154,6 +157,30 @@ TEST(TerminalSession, RestoresTheTerminalAndKeepsTheSignalAsExitStatus) {
     }
 }
 
+// An ending signal may come at any moment, also while the modes are being
+// set again (after a stop or a child): the terminal still comes back cooked.
+TEST(TerminalSession, AnEndingSignalWhileTheModesAreSetStillRestoresTheTerminal) {
+    std::mt19937 random_delay(12345);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        PtyChild child([] {
+            TerminalSession session;
+            session.write_all("READY");
+            for (;;) {
+                session.leave();
+                session.enter();
+            }
+            return 0;
+        });
+        ASSERT_TRUE(child.read_until("READY"));
+        ::usleep(std::uniform_int_distribution<int>(0, 3000)(random_delay));
+        ASSERT_EQ(::kill(child.pid(), SIGHUP), 0);
+        const int status = child.wait();
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(cooked(child.modes()));
+    }
+}
+
 // Ctrl+C ends the program at once; Ctrl+B and Ctrl+\ are keys like any other.
 TEST(TerminalSession, CtrlCEndsAtOnceWhileOtherControlKeysArriveAsBytes) {
     PtyChild child([]() -> int {
@@ -177,6 +204,69 @@ TEST(TerminalSession, CtrlCEndsAtOnceWhileOtherControlKeysArriveAsBytes) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     EXPECT_TRUE(cooked(child.modes()));
+}
+
+// Ctrl+C and Ctrl+Z must not make the system throw away output not yet
+// sent: the restore sequence may be part of it.
+TEST(TerminalSession, TheKeyboardSignalsLeaveTheOutputQueued) {
+    PtyChild child([] {
+        TerminalSession session;
+        termios t{};
+        ::tcgetattr(session.tty(), &t);
+        session.write_all((t.c_lflag & NOFLSH) ? "KEPT" : "FLUSHED");
+        return 0;
+    });
+    ASSERT_EQ(child.wait(), 0);
+    EXPECT_NE(child.output().find("KEPT"), std::string::npos);
+}
+
+// A companion that ends shifted out to a second character set of line
+// drawing, or with the screen in reverse video, leaves it so; taking the
+// terminal back puts both right.
+TEST(TerminalSession, TakingTheTerminalBackUndoesTheCharacterSetsAndReverseVideo) {
+    PtyChild child([] {
+        TerminalSession session;
+        session.leave();
+        session.write_all("CHILD\x0e\x1b)0\x1b[?5h");
+        session.enter();
+        return 0;
+    });
+    ASSERT_EQ(child.wait(), 0);
+    const std::string& out = child.output();
+    const std::string back = out.substr(out.find("CHILD"));
+    for (const std::string_view reset : {"\x0f", "\x1b(B", "\x1b)B", "\x1b[?5l"})
+        EXPECT_NE(back.find(reset), std::string::npos) << "ESC" << reset.substr(1);
+}
+
+// Reports sent before the terminal saw the mouse turned off keep coming for
+// as long as the link takes; none of them may reach the shell.
+TEST(TerminalSession, MouseReportsInFlightAreDrainedUntilTheLineIsQuiet) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
+    PtyChild child([&] {
+        ::close(done[1]);
+        TerminalSession session;
+        session.write_all("READY");
+        session.stop_mouse_and_drain();
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(done[0], &byte, 1);  // the link has delivered everything
+        int left = -1;
+        ::ioctl(session.tty(), FIONREAD, &left);
+        session.write_all("LEFT=" + std::to_string(left) + ".");
+        return 0;
+    });
+    ::close(done[0]);
+    ASSERT_TRUE(child.read_until("\x1b[?1000l"));
+    // A link slower than the drain's reads: one report every few milliseconds.
+    for (int i = 0; i < 40; ++i) {
+        child.send("\x1b[<32;" + std::to_string(10 + i % 50) + ";5M");
+        ::usleep(3000);
+    }
+    ASSERT_EQ(::write(done[1], "x", 1), 1);
+    ::close(done[1]);
+    ASSERT_TRUE(child.read_until("LEFT="));
+    EXPECT_TRUE(child.read_until("LEFT=0.")) << child.output().substr(child.output().find("LEFT="));
+    child.wait();
 }
 
 // The whole backend: the screen is drawn before the wait, a key comes back
@@ -209,6 +299,78 @@ TEST(TerminalMachine, DrawsBeforeWaitingDecodesKeysAndLeavesTheExitScreen) {
     EXPECT_NE(after.find("BYE"), std::string::npos);
     EXPECT_NE(after.find("\x1b[8H"), std::string::npos) << "cursor on row 7, column 0";
     EXPECT_TRUE(cooked(child.modes()));
+}
+
+// A small shell script for a child to run, in a file of this process's own.
+std::filesystem::path child_script(const std::string& body) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("solvarium-child-" + std::to_string(::getpid()) + ".sh");
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    return file;
+}
+
+// While the terminal is a child's, its keys raise their signals (cooked
+// mode); Ctrl+\\ and Ctrl+C must not end us in the moments around the child.
+TEST(TerminalMachine, KeyboardSignalsAreIgnoredForTheWholeHandOver) {
+    PtyChild child([] {
+        auto pc = make_terminal_machine();
+        // The child says it has the terminal, then reads a whole line (after
+        // the signal keys, which end it but must not end us).
+        const std::filesystem::path script = child_script("echo HANDED; read line");
+        pc->start_program({script, "handed"});
+        std::filesystem::remove(script);
+        struct sigaction quit {};
+        ::sigaction(SIGQUIT, nullptr, &quit);
+        const std::string back = quit.sa_handler == SIG_IGN ? "STILL-IGNORED\n" : "BACK\n";
+        int fd = ::open("/dev/tty", O_RDWR);
+        [[maybe_unused]] const ssize_t n = ::write(fd, back.data(), back.size());
+        ::close(fd);
+        pc->finish();
+        return 0;
+    });
+    ASSERT_TRUE(child.read_until("HANDED"));
+    child.send("\x1c\x03");  // Ctrl+\\ and Ctrl+C in the terminal's own modes
+    child.send("go\n");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(child.output().find("BACK"), std::string::npos) << "our handlers come back with the terminal";
+}
+
+// A child gets the normal screen cleared and showing what ours showed (the
+// shell's greeting on rows 0 and 1), with the cursor on the row below.
+TEST(TerminalMachine, AChildStartsOnAClearScreenShowingOurs) {
+    PtyChild child([] {
+        ::setenv("TERM", "xterm-256color", 1);
+        auto pc = make_terminal_machine();
+        put_text(pc->video, 0, 0, "-- Type EXIT");
+        put_text(pc->video, 1, 0, "Return to");
+        for (int col = 0; col < 12; ++col) pc->video.at(0, col).attr = 14;
+        pc->video.cursor_row = 1;
+        pc->video.cursor_col = 10;
+        const std::filesystem::path script = child_script("printf CHILD");
+        pc->start_program({script, "child"});
+        std::filesystem::remove(script);
+        pc->finish();
+        return 0;
+    });
+    ASSERT_EQ(child.wait(), 0);
+    const std::string& out = child.output();
+    const std::size_t child_at = out.find("CHILD");
+    ASSERT_NE(child_at, std::string::npos);
+    const std::string handed = out.substr(0, child_at);
+    std::string normal = handed.substr(handed.rfind(kModesOff));
+    EXPECT_NE(normal.find("\x1b[H\x1b[2J"), std::string::npos) << "the normal screen is cleared";
+    const std::size_t greeting = normal.find("-- Type EXIT");
+    ASSERT_NE(greeting, std::string::npos);
+    const std::size_t colour = normal.rfind("\x1b[", greeting);
+    ASSERT_NE(colour, std::string::npos);
+    EXPECT_NE(normal.substr(colour, greeting - colour), "\x1b[0m") << "in its colour, not plain";
+    EXPECT_NE(normal.find("Return to"), std::string::npos);
+    if (normal.ends_with("\x1b[0m")) normal.resize(normal.size() - 4);
+    EXPECT_TRUE(normal.ends_with("\n\r") || normal.ends_with("\x1b[3H") || normal.ends_with("\x1b[3;1H"))
+        << "the cursor at the start of row 2";
 }
 
 // A failure ends with one line and the cursor behind it: the shell's prompt

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "notice_fixture.h"
+#include "platform/files.h"
 #include "registers/register_files.h"
 #include "support/permissions.h"
 #include "support/stand_in_programs.h"
@@ -105,45 +106,62 @@ TEST_F(RegisterFilesTest, ASecondListingLeavesNothingOfTheFirst) {
     EXPECT_EQ(text_at(14, 4, 16), "│#9  9.00e+000 │");
 }
 
-// Reading stops at the first thing that is not a finite number, as "%lf"
-// would; the registers past it keep what they held.
+// Reading stops at the first field "%lf" would not read; what it reads but
+// no register can hold (a number beyond a double, inf, nan in any case) is
+// passed over. Every register not given a number keeps what it held.
 TEST_F(RegisterFilesTest, FilesWithFewerThanNineNumbersKeepTheRest) {
+    constexpr double kept = 77.0;  // a value no file here holds
     struct Case {
         const char* bytes;
         int read;
-        std::vector<double> first;
+        std::vector<double> registers;  // 1 to 9; kept where the file gave none
     } cases[] = {
-        {"1 2 3", 3, {1, 2, 3}},
+        {"1 2 3", 3, {1, 2, 3, kept, kept, kept, kept, kept, kept}},
         {"1.5e+003\n-2\t.5   4e0 5 6 7 8 9 10", 9, {1500, -2, 0.5, 4, 5, 6, 7, 8, 9}},
-        {"1 infinity 3 4 5 6 7 8 9", 1, {1}},
-        {"-1.5e+003x 2", 1, {-1500}},
-        {"1 2 1e999 4", 2, {1, 2}},
-        {"", 0, {}},
-        {"abc", 0, {}},
-        {"nan nan", 0, {}},
-        {"--1 2", 0, {}},
+        {"1 infinity 3 4 5 6 7 8 9", 8, {1, kept, 3, 4, 5, 6, 7, 8, 9}},
+        {"-1.5e+003x 2", 1, {-1500, kept, kept, kept, kept, kept, kept, kept, kept}},
+        {"1 2 1e999 4", 3, {1, 2, kept, 4, kept, kept, kept, kept, kept}},
+        {"1e309 2 3 4 5 6 7 8 9", 8, {kept, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"NaN Infinity 3 4 5 6 7 8 9", 7, {kept, kept, 3, 4, 5, 6, 7, 8, 9}},
+        {"-INF +nan nan(0x7ff) -1e400 Inf iNfInItY 7e0 8 9", 3, {kept, kept, kept, kept, kept, kept, 7, 8, 9}},
+        {"", 0, {kept, kept, kept, kept, kept, kept, kept, kept, kept}},
+        {"abc", 0, {kept, kept, kept, kept, kept, kept, kept, kept, kept}},
+        {"nan nan", 0, {kept, kept, kept, kept, kept, kept, kept, kept, kept}},
+        {"1 infinite 3", 1, {1, kept, kept, kept, kept, kept, kept, kept, kept}},
+        {"--1 2", 0, {kept, kept, kept, kept, kept, kept, kept, kept, kept}},
     };
     for (const Case& c : cases) {
         clear_screen();
-        registers().value.fill(7.0);
+        registers().value.fill(kept);
         put_file("solvari.reg", c.bytes);
         EXPECT_TRUE(run(read_register_file).returned) << c.bytes;
-        for (int k = 1; k <= 9; ++k) {
-            const double expected = k <= c.read ? c.first[static_cast<std::size_t>(k - 1)] : 7.0;
-            EXPECT_EQ(registers()[k], expected) << c.bytes << " register " << k;
-        }
+        for (int k = 1; k <= 9; ++k)
+            EXPECT_EQ(registers()[k], c.registers[static_cast<std::size_t>(k - 1)]) << c.bytes << " register " << k;
         if (c.read == 9) continue;
         EXPECT_EQ(attr_at(23, 14), colours().error_message) << c.bytes;
         if (c.read == 0) {
             EXPECT_EQ(notice(), "No numbers found in Solvari.reg - registers unchanged.") << c.bytes;
             EXPECT_EQ(text_at(5, 4, 1), " ") << "no listing";
-        } else {
-            EXPECT_EQ(notice(), "Only " + std::to_string(c.read) +
-                                      " of 9 registers found in Solvari.reg - others unchanged.")
-                << c.bytes;
-            EXPECT_EQ(text_at(5 + c.read + 1, 5, 13), "#" + std::to_string(c.read + 1) + "  unchanged");
+            continue;
+        }
+        EXPECT_EQ(notice(), "Only " + std::to_string(c.read) + " of 9 registers found in Solvari.reg - others unchanged.")
+            << c.bytes;
+        for (int k = 1; k <= 9; ++k) {
+            if (c.registers[static_cast<std::size_t>(k - 1)] == kept) {
+                EXPECT_EQ(text_at(5 + k, 5, 13), "#" + std::to_string(k) + "  unchanged") << c.bytes;
+            }
         }
     }
+}
+
+// The bound of every read: numbers behind it are not read.
+TEST_F(RegisterFilesTest, AFileIsReadUpToTheBound) {
+    registers().value.fill(7.0);
+    put_file("solvari.reg", "1 2 3 4 5" + std::string(platform::kReadBound, ' ') + "6 7 8 9");
+    EXPECT_TRUE(run(read_register_file).returned);
+    EXPECT_EQ(registers()[5], 5.0);
+    EXPECT_EQ(registers()[6], 7.0);
+    EXPECT_EQ(notice(), "Only 5 of 9 registers found in Solvari.reg - others unchanged.");
 }
 
 // An overflowed result can reach a register; its field is written as a
@@ -217,15 +235,19 @@ TEST_F(RegisterFilesTest, ExchangeFileTakesTheSameFormatBothWays) {
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(registers()[k], 10.0 * k);
     EXPECT_TRUE(fs::exists(pc.file("svpasreg.dat")));  // left in place
 
+    // What reading the file has to say waits for the main screen, which is
+    // drawn anew as the companion ends.
     put_file("svpasreg.dat", "1 2");
     EXPECT_TRUE(run(read_exchange_file).returned);
     EXPECT_EQ(registers()[3], 30.0);
-    EXPECT_EQ(notice(), "Only 2 of 9 registers found in SVPASREG.DAT - others unchanged.");
+    EXPECT_EQ(program().held_notice, "Only 2 of 9 registers found in SVPASREG.DAT - others unchanged.");
+    EXPECT_EQ(program().held_notice_attr, colours().error_message);
+    EXPECT_EQ(notice(), "");
 
     fs::remove(pc.file("svpasreg.dat"));
     EXPECT_TRUE(run(read_exchange_file).returned);
-    EXPECT_EQ(notice(), "Error opening SVPASREG.DAT");
-    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+    EXPECT_EQ(program().held_notice, "Error opening SVPASREG.DAT");
+    EXPECT_EQ(program().held_notice_attr, colours().error_message);
     EXPECT_EQ(registers()[3], 30.0);
 
     make_directory_unusable();

@@ -51,6 +51,18 @@ TEST_F(RegisterPanelTest, NineRegistersInThreeRowsOfThree) {
     }
 }
 
+// The panel is drawn again over itself after every save.
+TEST_F(RegisterPanelTest, AShorterValueLeavesNothingOfTheLongerOne) {
+    registers()[1] = -19.6;
+    registers()[6] = -1e-300;
+    draw();
+    registers()[1] = 4.0;
+    registers()[6] = 0.5;
+    draw();
+    EXPECT_EQ(text_at(1, 10, 20), padded("#1 = 4.000e+000", 20));
+    EXPECT_EQ(text_at(2, 50, 20), padded("#6 = 5.000e-001", 20));
+}
+
 TEST_F(RegisterPanelTest, SectionTitleCentredOnRowFour) {
     struct Case {
         const char* title;

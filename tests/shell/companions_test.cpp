@@ -181,7 +181,6 @@ TEST_F(CompanionsTest, CompanionStartsWithItsProgramNameAndTheMainFrameReturns) 
     ASSERT_EQ(pc.program_starts.size(), 1u);
     EXPECT_EQ(pc.program_starts[0].file, here() / "bin/formlist.exe");
     EXPECT_EQ(pc.program_starts[0].name, "formlst.exe");
-    EXPECT_EQ(pc.program_starts[0].greeting, "");
     EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
 }
 
@@ -254,11 +253,18 @@ TEST_F(CompanionsTest, AnOlderExchangeFileIsNotReadWhenTheNewOneCouldNotBeWritte
 TEST_F(CompanionsTest, ShellToDosGreetsInTheUsersShellAndRedrawsTheFrame) {
     stand_in::write_program(here() / "bin/fake-shell");
     pc.environment_variables["SHELL"] = (here() / "bin/fake-shell").string();
+    // The terminal is handed over showing the two lines, in their colours.
+    std::string shown;
+    pc.on_program_start = [&](const platform::ProgramStart&) {
+        shown = text_at(0, 0, 38) + "|" + text_at(1, 0, 44);
+        EXPECT_EQ(attr_at(0, 0), colours().menu_text);
+        EXPECT_EQ(attr_at(1, 0), colours().menu_box);
+        return StartResult::ran;
+    };
     EXPECT_TRUE(run(shell_to_dos).returned) << screen();
     ASSERT_EQ(pc.program_starts.size(), 1u);
     EXPECT_EQ(pc.program_starts[0].file, here() / "bin/fake-shell");
-    EXPECT_EQ(pc.program_starts[0].greeting,
-              "-- Type EXIT to return to Solvarium --\nReturn to same directory before EXITing DOS.\n");
+    EXPECT_EQ(shown, "-- Type EXIT to return to Solvarium --|Return to same directory before EXITing DOS.");
     EXPECT_FALSE(screen_contains("Type EXIT"));
     EXPECT_EQ(text_at(23, 2, 11), "MESSAGES >>");
 }

@@ -2,6 +2,8 @@
 // back whole: the typical request through Physics - Level 1, the companion
 // programs however their start goes, and the program information.
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,36 @@ TEST_F(MainMenuActions, OnlyOhmwiseExchangesTheRegisters) {
         ASSERT_TRUE(start([&] { choose(item); }).script_ended);
         for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(registers()[k], (item == 7 ? 2 : 1) * before[k]) << k;
         expect_whole_main_menu(item);
+    }
+}
+
+// What reading the exchange file back has to say stands on the main screen
+// drawn after the companion, where the user can read it.
+TEST_F(MainMenuActions, TheExchangeFilesNoticesStandOnTheMainScreenAfterOhmwise) {
+    pc.environment_variables["PATH"] = bin().string();
+    stand_in::write_program(bin() / "ohmwise.exe");
+    const fs::path exchange = pc.working_directory() / "svpasreg.dat";
+    struct Case {
+        const char* companion;
+        std::function<void()> does;
+        const char* notice;
+    } cases[] = {
+        {"leaves two numbers", [&] { std::ofstream(exchange) << "1 2\n"; },
+         "Only 2 of 9 registers found in SVPASREG.DAT - others unchanged."},
+        {"removes the file", [&] { fs::remove(exchange); }, "Error opening SVPASREG.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.companion);
+        reset_program();
+        pc.on_program_start = [&](const platform::ProgramStart&) {
+            c.does();
+            return platform::StartResult::ran;
+        };
+        ASSERT_TRUE(start([&] { choose(7); }).script_ended);
+        expect_whole_main_menu(7);
+        EXPECT_EQ(text_at(23, 14, 65), padded(c.notice, 65));
+        EXPECT_EQ(attr_at(23, 14), colours().error_message);
+        EXPECT_EQ(registers()[1], 1.0 * (c.notice[0] == 'O'));
     }
 }
 

@@ -78,12 +78,30 @@ TEST_F(ResultLineTest, LongLinesStayInsideTheBufferAndTheScreen) {
     decimal_digits(3);
     put_text(12, 0, 7, std::string(80, '.'));
     put_text(13, 0, 7, std::string(80, '.'));
+    show_result(12, 65, 7, "Speed :", 12.5, " m/s");
+    EXPECT_EQ(text_at(12, 65, 15), "Speed : 12.500.");  // the unit is cut, never the number
+    put_text(12, 0, 7, std::string(80, '.'));
     show_result(12, 66, 7, "Speed :", 12.5, " m/s");
-    EXPECT_EQ(text_at(12, 66, 14), "Speed : 12.500");  // the unit is cut, never the number
+    EXPECT_EQ(text_at(12, 66, 14), "Speed : ......") << "no room for 12.500 inside the frame";
     put_text(12, 0, 7, std::string(80, '.'));
     show_result(12, 70, 7, "Speed :", 12.5, " m/s");
     EXPECT_EQ(text_at(12, 70, 10), "Speed : ..");  // no room for 12.500: no number at all
     EXPECT_EQ(row(13), std::string(80, '.'));  // nothing wrapped onto the next row
+}
+
+// The frame's right side stands in column 79: no line reaches it, however
+// long the plain form makes it, and a shorter line after it leaves no stray cell.
+TEST_F(ResultLineTest, LinesEndInsideTheFrame) {
+    program().decimal_digits = 1;
+    for (const int col : {1, 9, 40}) {
+        put_text(12, 79, 7, "║");
+        show_result(12, col, 7, "Velocity of the second body     :", 123456789012345.0, " metres per second");
+        EXPECT_EQ(text_at(12, 79, 1), "║") << col;
+        show_result(12, col, 7, "Velocity :", 2.0, " m/s");
+        EXPECT_EQ(text_at(12, 79, 1), "║") << col;
+        show_int_result(12, col, 7, std::string(90, 'n'), 7, "");
+        EXPECT_EQ(text_at(12, 79, 1), "║") << col;
+    }
 }
 
 TEST_F(ResultLineTest, DigitsRequestsReadAndSet) {

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "registers/panel.h"
+#include "registers/register_dialogues.h"
 #include "solver/save_dialogue.h"
 #include "support/scripted_test.h"
 #include "winkit/input.h"
@@ -82,6 +85,25 @@ TEST_F(SaveDialogueTest, RegisterNumbersOutsideOneToNineStoreNothing) {
     int result = 0;
     offer(5.0, result);
     EXPECT_EQ(text_at(23, 14, 28), "Register Number for save :4 ");  // the field stands at column 40
+}
+
+// A register holds only what the register file can give back: an
+// out-of-range result is refused before a register number is asked for.
+TEST_F(SaveDialogueTest, AResultThatIsNoFiniteNumberIsNotStored) {
+    for (const double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        reset_program();
+        pc.type("S");
+        int result = 0;
+        EXPECT_TRUE(offer(value, result).script_ended) << value;
+        EXPECT_EQ(text_at(23, 14, 33), "Number out of range - not stored ") << value;
+        EXPECT_EQ(attr_at(23, 14), colours().error_message);
+        EXPECT_NE(row(19).find("Select Option"), std::string::npos) << "the menu is offered again";
+        for (int k = 1; k <= 9; ++k) EXPECT_EQ(registers()[k], 0.0) << value;
+
+        clear_screen();
+        EXPECT_TRUE(run([&] { save_to_register(value); }).returned) << "no register number is asked for";
+        EXPECT_EQ(text_at(23, 14, 33), "Number out of range - not stored ") << value;
+    }
 }
 
 TEST_F(SaveDialogueTest, AskAnotherOnlyYesRepeats) {

@@ -55,19 +55,17 @@ void wait_for_child(pid_t child) {
             if (errno == EINTR) continue;
             return;  // nothing left to wait for
         }
-        // Nobody else would wake a child stopped by Ctrl+Z, and we would wait for ever.
+        // Nobody else would wake a child stopped by Ctrl+Z, and we would wait
+        // for ever. The key stopped everything it started as well (they share
+        // our process group), and they are woken with it.
         if (WIFSTOPPED(status)) {
-            ::kill(child, SIGCONT);
+            ::killpg(::getpgrp(), SIGCONT);
             continue;
         }
         return;
     }
 }
 
-// Written to the standard output only when it is the terminal the child gets.
-void write_greeting(std::string_view greeting) {
-    if (!greeting.empty() && ::isatty(STDOUT_FILENO) == 1) write_all(STDOUT_FILENO, greeting);
-}
 
 }  // namespace
 
@@ -106,7 +104,6 @@ StartResult start_and_wait(const ProgramStart& start, const std::filesystem::pat
 
     std::string name = start.name;
     char* argv[] = {name.data(), nullptr};
-    write_greeting(start.greeting);
     int error = 0;
     {
         // While the child has the terminal, the keys that raise signals are its

@@ -12,9 +12,10 @@ namespace {
 constexpr unsigned char kEsc = 0x1B;
 constexpr std::size_t kLongestSequence = 64;  // longer parameter texts are garbage: kept short, dropped whole
 constexpr std::string_view kPasteEnd = "\x1b[201~";
-// A terminal always ends a paste; if the end is lost anyway, the keyboard
-// must not stay text-only for ever.
-constexpr std::chrono::milliseconds kPasteSilence{2000};
+// A real paste arrives at once, so one whose end marker never comes is over
+// when its bytes stop coming: a moment of quiet gives the keyboard back, and
+// Escape works again at once. A slow line's longer Escape delay counts too.
+constexpr std::chrono::milliseconds kPasteQuiet{100};
 
 bool is_parameter(unsigned char b) { return b >= 0x20 && b <= 0x3F; }
 bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
@@ -72,7 +73,7 @@ void KeyDecoder::expire(Time now, std::vector<InputEvent>& out) {
 
 std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
     if (state_ == State::ground) return std::nullopt;
-    return last_byte_ + (state_ == State::paste ? std::max<std::chrono::milliseconds>(delay_, kPasteSilence) : delay_);
+    return last_byte_ + (state_ == State::paste ? std::max<std::chrono::milliseconds>(delay_, kPasteQuiet) : delay_);
 }
 
 void KeyDecoder::reset() {

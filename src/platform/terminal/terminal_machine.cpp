@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/terminal/child_process.h"
 #include "platform/terminal/cell_renderer.h"
 #include "platform/terminal/child_programs.h"
 #include "platform/terminal/device_attributes.h"
@@ -110,8 +111,11 @@ public:
 
     void finish() override {
         if (!session_.active()) return;
+        // The program ends with the terminal cooked: its keys must not turn
+        // the end into an ending by a signal.
+        keyboard_signals_.emplace({SIGINT, SIGQUIT, SIGTSTP});
         session_.stop_mouse_and_drain();
-        session_.leave(exit_screen());
+        session_.leave(screen_left_behind());
     }
 
 protected:
@@ -121,8 +125,14 @@ private:
     // The child has the terminal as the user left it, without our modes.
     void release_terminal() {
         if (!session_.active()) return;
+        // From the moment the modes are off the terminal's keys raise their
+        // signals again while our handlers are still in place: for the whole
+        // hand-over they are ignored, as a shell ignores them while a job runs.
+        keyboard_signals_.emplace({SIGINT, SIGQUIT, SIGTSTP});
         session_.stop_mouse_and_drain();
-        session_.leave();
+        // The child starts on a clear screen that shows what ours showed
+        // (the shell's greeting), not on whatever the last child left there.
+        session_.leave(screen_left_behind());
         mouse.release(0);
         mouse.release(1);
     }
@@ -131,6 +141,7 @@ private:
         if (session_.active()) return;
         session_.enter();
         session_.discard_input();
+        keyboard_signals_.reset();
         decoder_.reset();
         repaint_all();
     }
@@ -156,7 +167,7 @@ private:
     bool sixel_terminal();
     bool deliver(const std::vector<InputEvent>& events);
     bool take_mouse(const MouseReport& report);
-    std::string exit_screen() const;
+    std::string screen_left_behind() const;
 
     TerminalSession session_;
     KeyDecoder decoder_;
@@ -170,6 +181,7 @@ private:
     std::filesystem::path directory_;
     std::filesystem::path companions_ = installed_companion_directory();
     TerminalSize size_;
+    std::optional<SignalsIgnored> keyboard_signals_;
 };
 
 void TerminalMachine::handle_signals() {
@@ -313,9 +325,10 @@ bool TerminalMachine::take_input(bool block, std::optional<SteadyTime> deadline)
     }
 }
 
-std::string TerminalMachine::exit_screen() const {
-    // Only what was written shows, on the terminal's own background, with the
-    // cursor where the program left it so the shell's prompt comes there.
+std::string TerminalMachine::screen_left_behind() const {
+    // For the shell that follows us, or the child we start: only what was
+    // written shows, on the terminal's own background, with the cursor where
+    // the program left it so the prompt comes there.
     VideoBuffer blank;
     VideoBuffer last = video;
     last.cursor_visible = true;

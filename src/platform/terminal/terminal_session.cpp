@@ -9,8 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <stdexcept>
 
+#include "platform/terminal/child_process.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -21,9 +23,11 @@ namespace {
 constexpr std::string_view kModesOn =
     "\x1b[?1049h"   // alternate screen
     // What a companion program may have left behind: a scroll region and
-    // origin mode move every cursor address, another character set or
-    // insert mode garble the text, other mouse modes flood us with reports.
-    "\x1b[r\x1b[?6l\x1b(B\x1b[4l\x1b[?1003l\x1b[?1005l\x1b[?1015l\x1b[0m"
+    // origin mode move every cursor address; another character set (in
+    // either slot, or shifted out to the second) or insert mode garble the
+    // text; reverse video turns every colour round; other mouse modes flood
+    // us with reports.
+    "\x1b[r\x1b[?6l\x0f\x1b(B\x1b)B\x1b[4l\x1b[?5l\x1b[?1003l\x1b[?1005l\x1b[?1015l\x1b[0m"
     "\x1b[?7l"      // no automatic wrap: the bottom-right cell never scrolls
     "\x1b[?1006h"   // SGR mouse reports
     "\x1b[?1000h"   // button presses and releases
@@ -40,9 +44,10 @@ constexpr std::string_view kModesOff =
     "\x1b[?1049l";
 
 // Mouse reports still on their way when the reports were turned off: read
-// until the line has been quiet for a moment, but never for long.
-constexpr int kQuietMilliseconds = 30;
-constexpr int kDrainRounds = 7;
+// until the line has been quiet for a moment, but never for long. Counted
+// by time, not by reads: a slow link brings its reports a few at a time.
+constexpr long kQuietMilliseconds = 50;
+constexpr long kLongestDrainMilliseconds = 1000;
 
 constexpr std::array kNotifiedSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -62,12 +67,21 @@ SignalShared shared;
 alignas(16) char crash_stack[64 * 1024];
 
 // Everything below up to the handlers is async-signal-safe: write, read,
-// poll, tcflush, tcsetattr, sigaction, raise.
+// poll, clock_gettime, tcflush, tcsetattr, sigaction, raise.
+long monotonic_milliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 void drain_quietly(int fd) {
     char discard[256];
-    for (int round = 0; round < kDrainRounds; ++round) {
+    const long give_up = monotonic_milliseconds() + kLongestDrainMilliseconds;
+    for (long left = kLongestDrainMilliseconds; left > 0; left = give_up - monotonic_milliseconds()) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kQuietMilliseconds) <= 0 || !(p.revents & POLLIN)) break;
+        const int ready = ::poll(&p, 1, static_cast<int>(left < kQuietMilliseconds ? left : kQuietMilliseconds));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || !(p.revents & POLLIN)) break;  // quiet for a moment: nothing more is on its way
         if (::read(fd, discard, sizeof discard) <= 0) break;
     }
     ::tcflush(fd, TCIFLUSH);
@@ -149,8 +163,10 @@ termios raw_mode(termios t) {
     t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
-    // Ctrl+C and Ctrl+Z keep their signals; every other control key is a key.
-    t.c_lflag |= ISIG;
+    // Ctrl+C and Ctrl+Z keep their signals; every other control key is a
+    // key. The signals leave the output queued: what is still on its way
+    // (the restore sequence among it) reaches the terminal.
+    t.c_lflag |= ISIG | NOFLSH;
     t.c_cc[VINTR] = 3;
     t.c_cc[VSUSP] = 26;
     t.c_cc[VQUIT] = _POSIX_VDISABLE;
@@ -195,11 +211,13 @@ TerminalSession::~TerminalSession() {
 }
 
 void TerminalSession::enter() {
+    // Marked before anything changes: a signal that ends us halfway must
+    // still undo what is already set (undoing what is not yet is harmless).
+    shared.modes_on = 1;
     set_attributes(tty_, TCSANOW, raw_mode(original_));
     write_all(kModesOn);
     if (all_motion_) write_all(kAllMotionOn);
     active_ = true;
-    shared.modes_on = 1;
 }
 
 void TerminalSession::leave(std::string_view epilogue) {
@@ -221,6 +239,10 @@ void TerminalSession::stop_mouse_and_drain() {
 }
 
 void TerminalSession::suspend() {
+    // Around the stop the terminal is cooked again, and its keys would reach
+    // our ending handlers: they are ignored until our modes are back, as for
+    // a child.
+    const SignalsIgnored keyboard({SIGINT, SIGQUIT});
     leave();
     // Stopped the way the key would stop any program: a shell without job
     // control (an orphaned process group) could never wake us, and there

@@ -35,6 +35,7 @@ public:
     void click(int row, int col);           // left press and release at a cell
     void click_with_right_held(int row, int col);
     void move_mouse(int row, int col);      // the pointer moves to a cell, no button held
+    void turn_wheel(int notches);           // the mouse wheel: down when positive
     void set_clock(LocalTime t);            // the clock moves when this step is taken
     // Runs a check of the test's when the program first waits at this point
     // of the script, so one run can be looked at in several places.
@@ -83,7 +84,8 @@ private:
     struct Clock { LocalTime time; };
     struct Check { std::function<void()> run; };
     struct Move { int row, col; };
-    using Step = std::variant<Keys, Click, Clock, Check, Move>;
+    struct Wheel { int notches; };
+    using Step = std::variant<Keys, Click, Clock, Check, Move, Wheel>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

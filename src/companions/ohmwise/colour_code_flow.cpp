@@ -157,7 +157,7 @@ void run_value_to_bands(const Description& d) {
         if (!prompts.ask(d.prompts[0], x[0])) return;
         const auto e12 = nearest_standard(x[0], e12_series());
         const auto e24 = nearest_standard(x[0], e24_series());
-        Solved s = error_line("The colour code reaches from 0.1 Ohm to 91 GOhm (10 x 0.01 to 91 x 10^9).");
+        Solved s = error_line("The colour code reaches from 0.1 Ohm to 91 GOhm.");
         if (e12 && e24) {
             s = Solved{};
             s.results = {e12->ohms, e24->ohms};

@@ -88,7 +88,7 @@ template <std::size_t slot>
 bool after_a_resistor(const Values& x) {
     return x[slot - 1] != 0.0;
 }
-constexpr PromptHint kListEnds{18, kColumn, "(Enter 0 when every resistor is in)"};
+constexpr PromptHint kListEnds{17, kColumn, "(Enter 0 when every resistor is in)"};
 constexpr Prompt kResistorPrompts[] = {
     {8, kColumn, "Enter R1 (Ohms) :", " Ω", 0},
     {9, kColumn, "Enter R2 (Ohms) :", " Ω", 1},
@@ -103,7 +103,7 @@ constexpr Prompt kResistorPrompts[] = {
 
 constexpr Heading kSeriesHeadings[] = {{5, kColumn, "Resistors in Series -> Rs = R1 + R2 + ... + Rn"},
                                        {6, kColumn, "Two to nine resistors, one after the other"}};
-constexpr ResultLine kSeriesResults[] = {{20, kColumn, "Series resistance   Rs :", " Ohms"}};
+constexpr ResultLine kSeriesResults[] = {{18, kColumn, "Series resistance   Rs :", " Ohms"}};
 constexpr Description kSeries{
     .subject = "Resistors in Series",
     .headings = kSeriesHeadings,
@@ -111,12 +111,12 @@ constexpr Description kSeries{
     .prompts = kResistorPrompts,
     .results = kSeriesResults,
     .formula = series_resistance,
-    .error_at = {20, kColumn},
+    .error_at = {18, kColumn},
 };
 
 constexpr Heading kParallelHeadings[] = {{5, kColumn, "Resistors in Parallel -> 1/Rp = 1/R1 + 1/R2 + ... + 1/Rn"},
                                          {6, kColumn, "Two to nine resistors, side by side"}};
-constexpr ResultLine kParallelResults[] = {{20, kColumn, "Parallel resistance Rp :", " Ohms"}};
+constexpr ResultLine kParallelResults[] = {{18, kColumn, "Parallel resistance Rp :", " Ohms"}};
 constexpr Description kParallel{
     .subject = "Resistors in Parallel",
     .headings = kParallelHeadings,
@@ -124,7 +124,7 @@ constexpr Description kParallel{
     .prompts = kResistorPrompts,
     .results = kParallelResults,
     .formula = parallel_resistance,
-    .error_at = {20, kColumn},
+    .error_at = {18, kColumn},
 };
 
 constexpr Heading kDividerHeadings[] = {{5, kColumn, "Voltage Divider -> Vout = Vin R2 / (R1 + R2)"},

@@ -47,6 +47,24 @@ TEST(FormulaEntries, EverySolverOfTheProgramIsListedWithItsFormulaAndConstants) 
         }
 }
 
+// The list and the solvers' screens show code page 437: a character
+// outside it would stand there as "?".
+TEST(FormulaEntries, EveryTextTheListShowsIsInTheScreensCharacterSet) {
+    const auto shows_whole = [](std::string_view text) {
+        return platform::cp437_string_to_utf8(platform::utf8_to_cp437(text)) == text;
+    };
+    for (const TopicMenu* topic : program_topics())
+        for (const TopicItem& item : topic->items) {
+            if (item.solver == nullptr) continue;
+            const solver::Description& d = *item.solver;
+            for (const solver::Heading& h : d.headings) EXPECT_TRUE(shows_whole(h.text)) << h.text;
+            for (const solver::Prompt& p : d.prompts) EXPECT_TRUE(shows_whole(p.text) && shows_whole(p.unit)) << p.text;
+            for (const solver::Quantity& q : d.quantities) EXPECT_TRUE(shows_whole(q.prompt.unit)) << q.prompt.text;
+            for (const solver::ResultLine& r : d.results) EXPECT_TRUE(shows_whole(r.label) && shows_whole(r.unit)) << r.label;
+            for (const solver::Constant& c : d.constants) EXPECT_TRUE(shows_whole(c.name) && shows_whole(c.unit)) << c.name;
+        }
+}
+
 TEST(FormulaEntries, AnEntryShowsTheFormulaTheVariablesWithUnitsAndTheConstants) {
     const FormulaList list = build_formula_list(program_topics());
     const std::string text = all_text(list.entries.front().lines);

@@ -15,13 +15,6 @@ namespace {
 constexpr std::string_view kNegativeResistance = "A resistance cannot be negative.";
 constexpr std::string_view kRcNotPositive = "R and C must be greater than zero.";
 
-Solved results(std::initializer_list<double> values) {
-    Solved s;
-    std::size_t i = 0;
-    for (double v : values) s.results[i++] = v;
-    return s;
-}
-
 // How many resistors were given: R1 and R2, then each up to the first zero.
 std::size_t resistor_count(const Values& x) {
     std::size_t n = 2;
@@ -89,19 +82,19 @@ Solved voltage_divider(std::size_t, const Values& x) {
     if (x[upper] < 0.0 || x[lower] < 0.0) return error_line(kNegativeResistance);
     const double total = x[upper] + x[lower];
     if (total == 0.0) return divide_by_zero();
-    return results({x[input] * x[lower] / total, x[input] / total});
+    return Solved{.results = {x[input] * x[lower] / total, x[input] / total}};
 }
 
 Solved rc_time_constant(std::size_t, const Values& x) {
     if (!(x[0] > 0.0 && x[1] > 0.0)) return error_line(kRcNotPositive);
     const double tau = x[0] * x[1];
-    return results({tau, 5.0 * tau});
+    return Solved{.results = {tau, 5.0 * tau}};
 }
 
 Solved rl_time_constant(std::size_t, const Values& x) {
     if (!(x[0] > 0.0 && x[1] > 0.0)) return error_line("L and R must be greater than zero.");
     const double tau = x[0] / x[1];
-    return results({tau, 5.0 * tau});
+    return Solved{.results = {tau, 5.0 * tau}};
 }
 
 Solved capacitor_charging(std::size_t, const Values& x) {
@@ -110,7 +103,7 @@ Solved capacitor_charging(std::size_t, const Values& x) {
     if (x[time] < 0.0) return error_line("The time counts from the switch closing: 0 or more.");
     const double tau = x[resistance] * x[capacitance];
     const double left = std::exp(-x[time] / tau);  // the part of the way still to go
-    return results({tau, x[supply] * (1.0 - left), x[supply] / x[resistance] * left, 100.0 * (1.0 - left)});
+    return Solved{.results = {tau, x[supply] * (1.0 - left), x[supply] / x[resistance] * left, 100.0 * (1.0 - left)}};
 }
 
 Solved lc_resonance(std::size_t, const Values& x) {
@@ -118,7 +111,7 @@ Solved lc_resonance(std::size_t, const Values& x) {
     if (!(x[inductance] > 0.0 && x[capacitance] > 0.0)) return error_line("L and C must be greater than zero.");
     const double omega = 1.0 / std::sqrt(x[inductance] * x[capacitance]);
     const double f = omega / kTwoPi;
-    return results({f, omega, 1.0 / f});
+    return Solved{.results = {f, omega, 1.0 / f}};
 }
 
 }  // namespace ohmwise

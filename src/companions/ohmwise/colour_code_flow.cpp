@@ -49,23 +49,21 @@ std::string padded(std::string_view name, std::size_t width) {
     return text;
 }
 
+// A digit band's menu: its colours from the first one given, with their digits.
+BandMenu digit_menu(std::string_view title, std::span<const Band> bands) {
+    std::vector<std::string> texts;
+    for (Band b : bands) texts.push_back(" " + padded(band_name(b), 8) + std::to_string(static_cast<int>(b)) + " ");
+    return make_menu(title, std::move(texts));
+}
+
+// No resistor's value begins with a 0: the first band is never black.
 const BandMenu& first_band_menu() {
-    static const BandMenu menu = [] {
-        std::vector<std::string> texts;
-        for (Band b : digit_bands().subspan(1))
-            texts.push_back(" " + padded(band_name(b), 8) + std::to_string(static_cast<int>(b)) + " ");
-        return make_menu("1st Band", std::move(texts));
-    }();
+    static const BandMenu menu = digit_menu("1st Band", digit_bands().subspan(1));
     return menu;
 }
 
 const BandMenu& second_band_menu() {
-    static const BandMenu menu = [] {
-        std::vector<std::string> texts;
-        for (Band b : digit_bands())
-            texts.push_back(" " + padded(band_name(b), 8) + std::to_string(static_cast<int>(b)) + " ");
-        return make_menu("2nd Band", std::move(texts));
-    }();
+    static const BandMenu menu = digit_menu("2nd Band", digit_bands());
     return menu;
 }
 

@@ -196,7 +196,7 @@ TEST_F(OhmwiseTest, BadInputsAreToldInPlace) {
     EXPECT_TRUE(screen_contains("Divide by Zero error - Calculation aborted")) << screen();
 }
 
-// The case: a 4.7 kOhm resistor is yellow violet red, both ways.
+// A 4.7 kOhm resistor is yellow violet red, both ways.
 TEST_F(OhmwiseTest, ColourCodeOfAFourPointSevenKiloOhmResistor) {
     choose_item(12);
     pc.extended(key::down);  // 1st band: brown, red, orange, yellow

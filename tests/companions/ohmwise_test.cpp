@@ -233,6 +233,22 @@ TEST_F(OhmwiseTest, ColourCodeOfAFourPointSevenKiloOhmResistor) {
         << screen();
 }
 
+// F1 explains the code at every step of both ways, and the step goes on.
+TEST_F(OhmwiseTest, FOneExplainsTheColourCodeAndTheStepGoesOn) {
+    for (const int item : {12, 13}) {
+        choose_item(item);
+        pc.extended(key::f1);
+        pc.check([this, item] {
+            EXPECT_TRUE(screen_contains("Information on Resistor Colour Code")) << item << screen();
+            EXPECT_TRUE(screen_contains("is 47 x 100 = 4700 Ohms (4.7 k).")) << item;
+        });
+        pc.key(key::enter);  // the box closes
+        ASSERT_TRUE(run_program(run_ohmwise).script_ended);
+        EXPECT_FALSE(screen_contains("is 47 x 100 = 4700 Ohms (4.7 k).")) << item;
+        EXPECT_TRUE(screen_contains(item == 12 ? "1st Band" : "Enter resistance (Ohms) :")) << item << screen();
+    }
+}
+
 TEST_F(OhmwiseTest, TheBandsOfAFourPointSevenKiloOhmResistor) {
     choose_item(13);
     pc.type("4.7e3\r");

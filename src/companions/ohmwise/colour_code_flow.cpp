@@ -88,15 +88,41 @@ const BandMenu& tolerance_menu() {
     return menu;
 }
 
-// The item picked (from 0), or none when the user left with Escape.
-std::optional<std::size_t> pick(const BandMenu& menu) {
+// The item picked (from 0), or none when the user left with Escape; F1
+// explains the code and asks again.
+std::optional<std::size_t> pick(const Description& d, const BandMenu& menu) {
     for (;;) {
         const int choice = run_menu({.top = kMenuTop, .left = kMenuLeft, .items = menu.items,
                                      .title = menu.title, .save = true});
         if (choice == menu_result::escape) return std::nullopt;
+        if (choice == menu_result::f1) show_info(d);
         if (choice > 0) return static_cast<std::size_t>(choice - 1);
     }
 }
+
+constexpr std::string_view kColourCodeInfo[] = {
+    "THE RESISTOR COLOUR CODE marks a resistor's value with four",
+    "coloured bands.  Read them from the end they stand closest",
+    "to; the tolerance band stands apart at the other end.",
+    "The first two bands are digits, the third a multiplier:",
+    "  Black 0    Brown 1    Red 2      Orange 3   Yellow 4",
+    "  Green 5    Blue 6     Violet 7   Grey 8     White 9",
+    "As a multiplier a colour gives that many zeros; Gold",
+    "multiplies by 0.1 and Silver by 0.01.  So Yellow Violet Red",
+    "is 47 x 100 = 4700 Ohms (4.7 k).",
+    "The fourth band is the tolerance, how far the real value may",
+    "lie from the marked one: Brown ±1 %, Red ±2 %, Gold ±5 %,",
+    "Silver ±10 %, and ±20 % when there is no fourth band.",
+    "Resistors are made in standard series whose values step by",
+    "a constant ratio in each decade: E12 has twelve values",
+    "(10 12 15 18 22 27 33 39 47 56 68 82), E24 twenty-four.",
+    "The nearest standard value is found by ratio, not by",
+    "difference, because the series are evenly spaced on a",
+    "logarithmic scale.",
+    "end",
+};
+
+TextBlock colour_code_info() { return kColourCodeInfo; }
 
 void show_band(int row, std::string_view label, std::string_view text) {
     put_text(row, kColumn, colours().menu_text, label);
@@ -109,19 +135,19 @@ void run_bands_to_value(const Description& d) {
     for (;;) {
         begin_pass(d);
         draw_headings(d.headings);
-        const auto first = pick(first_band_menu());
+        const auto first = pick(d, first_band_menu());
         if (!first) return leave();
         const Band a = digit_bands()[*first + 1];
         show_band(8, "1st band   :", band_name(a));
-        const auto second = pick(second_band_menu());
+        const auto second = pick(d, second_band_menu());
         if (!second) return leave();
         const Band b = digit_bands()[*second];
         show_band(9, "2nd band   :", band_name(b));
-        const auto third = pick(multiplier_menu());
+        const auto third = pick(d, multiplier_menu());
         if (!third) return leave();
         const Band m = multiplier_bands()[*third];
         show_band(10, "Multiplier :", std::string(band_name(m)) + "  (" + multiplier_text(m) + ")");
-        const auto fourth = pick(tolerance_menu());
+        const auto fourth = pick(d, tolerance_menu());
         if (!fourth) return leave();
         const ToleranceBand& t = tolerance_bands()[*fourth];
         show_band(11, "Tolerance  :", std::string(t.name) + "  (" + tolerance_text(t.percent) + ")");
@@ -180,8 +206,9 @@ constexpr ResultLine kBandsResults[] = {
 };
 constexpr Description kBandsToValue{
     .subject = "Resistor Colour Code",
+    .info = colour_code_info,
+    .info_row = 3,
     .headings = kBandsHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .results = kBandsResults,
     .flow = run_bands_to_value,
 };
@@ -197,8 +224,9 @@ constexpr ResultLine kValueResults[] = {
 };
 constexpr Description kValueToBands{
     .subject = "Resistor Colour Code",
+    .info = colour_code_info,
+    .info_row = 3,
     .headings = kValueHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kValuePrompts,
     .results = kValueResults,
     .error_at = {11, kColumn},

@@ -233,19 +233,38 @@ TEST_F(OhmwiseTest, ColourCodeOfAFourPointSevenKiloOhmResistor) {
         << screen();
 }
 
-// F1 explains the code at every step of both ways, and the step goes on.
-TEST_F(OhmwiseTest, FOneExplainsTheColourCodeAndTheStepGoesOn) {
-    for (const int item : {12, 13}) {
-        choose_item(item);
+// F1 explains every solver, at its first menu or prompt, and the step goes on.
+TEST_F(OhmwiseTest, FOneExplainsEverySolverAndTheStepGoesOn) {
+    struct Case {
+        int item;
+        const char* subject;
+        const char* line;  // a line of its explanation
+        const char* then;  // on the screen again once the box closed
+    };
+    const Case cases[] = {
+        {1, "Ohm's Law", "resistance, in Ohms (Ω): one Volt drives one Ampere through", "Variable to Solve"},
+        {2, "Electric Power", "   P = V*I     P = I²*R     P = V²/R", "Enter Voltage    (Volts) :"},
+        {5, "Resistors in Series", "   Rs = R1 + R2 + ... + Rn", "Enter R1 (Ohms) :"},
+        {6, "Resistors in Parallel", "   1/Rp = 1/R1 + 1/R2 + ... + 1/Rn", "Enter R1 (Ohms) :"},
+        {7, "Voltage Divider", "   Vout = Vin * R2 / (R1 + R2)", "Enter input voltage Vin  (Volts) :"},
+        {8, "RC Time Constant", "5τ 99.3 %: within 1 %, which is taken as fully charged.", "Enter resistance R    (Ohms) :"},
+        {9, "RL Time Constant", "value V/R after one τ, and to within 1 % of it after 5τ.", "Enter inductance L (Henries) :"},
+        {10, "Charging Capacitor", "   Vc = Vs * (1 - e^(-t/RC))", "Enter supply voltage Vs (Volts) :"},
+        {11, "LC Resonant Frequency", "   f = 1 / (2π √(L*C))", "Enter inductance L  (Henries) :"},
+        {12, "Resistor Colour Code", "is 47 x 100 = 4700 Ohms (4.7 k).", "1st Band"},
+        {13, "Resistor Colour Code", "is 47 x 100 = 4700 Ohms (4.7 k).", "Enter resistance (Ohms) :"},
+    };
+    for (const Case& c : cases) {
+        choose_item(c.item);
         pc.extended(key::f1);
-        pc.check([this, item] {
-            EXPECT_TRUE(screen_contains("Information on Resistor Colour Code")) << item << screen();
-            EXPECT_TRUE(screen_contains("is 47 x 100 = 4700 Ohms (4.7 k).")) << item;
+        pc.check([this, &c] {
+            EXPECT_TRUE(screen_contains(std::string("Information on ") + c.subject)) << c.item << screen();
+            EXPECT_TRUE(screen_contains(c.line)) << c.item;
         });
         pc.key(key::enter);  // the box closes
         ASSERT_TRUE(run_program(run_ohmwise).script_ended);
-        EXPECT_FALSE(screen_contains("is 47 x 100 = 4700 Ohms (4.7 k).")) << item;
-        EXPECT_TRUE(screen_contains(item == 12 ? "1st Band" : "Enter resistance (Ohms) :")) << item << screen();
+        EXPECT_FALSE(screen_contains(c.line)) << c.item;
+        EXPECT_TRUE(screen_contains(c.then)) << c.item << screen();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "companions/ohmwise/ohmwise_menu.h"
 
 #include "companions/ohmwise/circuit_formulas.h"
+#include "companions/ohmwise/circuit_info.h"
 #include "companions/ohmwise/colour_code_flow.h"
 
 namespace ohmwise {
@@ -30,8 +31,9 @@ constexpr Quantity kOhmQuantities[] = {
 };
 constexpr Description kOhm{
     .subject = "Ohm's Law",
+    .info = ohms_law_info,
+    .info_row = 5,
     .headings = kOhmHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .menu = &kOhmMenu,
     .quantities = kOhmQuantities,
     .formula = ohms_law,
@@ -48,8 +50,9 @@ constexpr Heading kPowerVIHeadings[] = {{5, kColumn, "Electric Power -> P = V I"
 constexpr Prompt kPowerVIPrompts[] = {kVoltagePrompt, kCurrentPrompt};
 constexpr Description kPowerVI{
     .subject = "Electric Power",
+    .info = power_info,
+    .info_row = 5,
     .headings = kPowerVIHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kPowerVIPrompts,
     .results = kPowerResults,
     .formula = power_from_voltage_and_current,
@@ -62,8 +65,9 @@ constexpr Prompt kPowerIRPrompts[] = {{8, kColumn, "Enter Current  (Amperes) :",
                                       kResistancePrompt};
 constexpr Description kPowerIR{
     .subject = "Electric Power",
+    .info = power_info,
+    .info_row = 5,
     .headings = kPowerIRHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kPowerIRPrompts,
     .results = kPowerResults,
     .formula = power_from_current_and_resistance,
@@ -75,8 +79,9 @@ constexpr Heading kPowerVRHeadings[] = {{5, kColumn, "Electric Power -> P = V² 
 constexpr Prompt kPowerVRPrompts[] = {kVoltagePrompt, kResistancePrompt};
 constexpr Description kPowerVR{
     .subject = "Electric Power",
+    .info = power_info,
+    .info_row = 5,
     .headings = kPowerVRHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kPowerVRPrompts,
     .results = kPowerResults,
     .formula = power_from_voltage_and_resistance,
@@ -106,8 +111,9 @@ constexpr Heading kSeriesHeadings[] = {{5, kColumn, "Resistors in Series -> Rs =
 constexpr ResultLine kSeriesResults[] = {{18, kColumn, "Series resistance   Rs :", " Ohms"}};
 constexpr Description kSeries{
     .subject = "Resistors in Series",
+    .info = series_info,
+    .info_row = 5,
     .headings = kSeriesHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kResistorPrompts,
     .results = kSeriesResults,
     .formula = series_resistance,
@@ -119,8 +125,9 @@ constexpr Heading kParallelHeadings[] = {{5, kColumn, "Resistors in Parallel -> 
 constexpr ResultLine kParallelResults[] = {{18, kColumn, "Parallel resistance Rp :", " Ohms"}};
 constexpr Description kParallel{
     .subject = "Resistors in Parallel",
+    .info = parallel_info,
+    .info_row = 5,
     .headings = kParallelHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kResistorPrompts,
     .results = kParallelResults,
     .formula = parallel_resistance,
@@ -140,8 +147,9 @@ constexpr ResultLine kDividerResults[] = {
 };
 constexpr Description kDivider{
     .subject = "Voltage Divider",
+    .info = divider_info,
+    .info_row = 5,
     .headings = kDividerHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kDividerPrompts,
     .results = kDividerResults,
     .formula = voltage_divider,
@@ -161,8 +169,9 @@ constexpr ResultLine kTimeConstantResults[] = {
 };
 constexpr Description kRc{
     .subject = "RC Time Constant",
+    .info = rc_info,
+    .info_row = 5,
     .headings = kRcHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kRcPrompts,
     .results = kTimeConstantResults,
     .formula = rc_time_constant,
@@ -177,8 +186,9 @@ constexpr Prompt kRlPrompts[] = {
 };
 constexpr Description kRl{
     .subject = "RL Time Constant",
+    .info = rl_info,
+    .info_row = 5,
     .headings = kRlHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kRlPrompts,
     .results = kTimeConstantResults,
     .formula = rl_time_constant,
@@ -201,8 +211,9 @@ constexpr ResultLine kChargingResults[] = {
 };
 constexpr Description kCharging{
     .subject = "Charging Capacitor",
+    .info = charging_info,
+    .info_row = 5,
     .headings = kChargingHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kChargingPrompts,
     .results = kChargingResults,
     .formula = capacitor_charging,
@@ -224,8 +235,9 @@ constexpr ResultLine kResonanceResults[] = {
 constexpr Constant kResonanceConstants[] = {{"2π", kTwoPi, ""}};
 constexpr Description kResonance{
     .subject = "LC Resonant Frequency",
+    .info = resonance_info,
+    .info_row = 5,
     .headings = kResonanceHeadings,
-    .keys = PromptKeys::any_key_leaves,
     .prompts = kResonancePrompts,
     .results = kResonanceResults,
     .formula = lc_resonance,
@@ -234,17 +246,17 @@ constexpr Description kResonance{
 };
 
 const TopicItem kItems[] = {
-    solver_item(" Ohm's Law  V = I R", kOhm),
-    solver_item(" Power  P = V I", kPowerVI),
-    solver_item(" Power  P = I² R", kPowerIR),
-    solver_item(" Power  P = V² / R", kPowerVR),
-    solver_item(" Resistors in Series", kSeries),
-    solver_item(" Resistors in Parallel", kParallel),
-    solver_item(" Voltage Divider", kDivider),
-    solver_item(" RC Time Constant", kRc),
-    solver_item(" RL Time Constant", kRl),
-    solver_item(" Charging Capacitor", kCharging),
-    solver_item(" LC Resonant Frequency", kResonance),
+    solver_item("*Ohm's Law  V = I R", kOhm),
+    solver_item("*Power  P = V I", kPowerVI),
+    solver_item("*Power  P = I² R", kPowerIR),
+    solver_item("*Power  P = V² / R", kPowerVR),
+    solver_item("*Resistors in Series", kSeries),
+    solver_item("*Resistors in Parallel", kParallel),
+    solver_item("*Voltage Divider", kDivider),
+    solver_item("*RC Time Constant", kRc),
+    solver_item("*RL Time Constant", kRl),
+    solver_item("*Charging Capacitor", kCharging),
+    solver_item("*LC Resonant Frequency", kResonance),
     solver_item("*Colour Code -> Value", bands_to_value()),
     solver_item("*Value -> Colour Code", value_to_bands()),
     conversion_item(" Conversion Utility"),

@@ -8,6 +8,7 @@ int MouseDriver::reset() {
     pointer_visible_ = false;
     min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
     left_presses_ = 0;
+    wheel_ = 0;
     clamp();
     return installed ? 0xFFFF : 0;
 }
@@ -15,6 +16,12 @@ int MouseDriver::reset() {
 int MouseDriver::left_presses() {
     const int n = left_presses_;
     left_presses_ = 0;
+    return n;
+}
+
+int MouseDriver::wheel_turns() {
+    const int n = wheel_;
+    wheel_ = 0;
     return n;
 }
 

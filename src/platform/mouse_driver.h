@@ -36,14 +36,20 @@ public:
     // a terminal's can, and a click beside a menu's box is no choice.
     bool last_left_press_within_limits() const { return left_press_within_limits_; }
 
+    // Not a PC driver function either: the wheel's notches since the last
+    // look (which resets them), down positive. The PC's mouse had no wheel;
+    // only programs that ask see it.
+    int wheel_turns();
+
     // Backend side: the device moved or a button changed.
     void move_to(int x, int y);
     void press(int button);    // 0 left, 1 right
     void release(int button);
+    void turn_wheel(int notches) { wheel_ += notches; }
 
 private:
     void clamp();
-    int x_ = 0, y_ = 0, buttons_ = 0, left_presses_ = 0;
+    int x_ = 0, y_ = 0, buttons_ = 0, left_presses_ = 0, wheel_ = 0;
     int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
     bool within_limits_ = true, left_press_within_limits_ = true;
     bool pointer_visible_ = false;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kRegisterFile = "solvari.reg";
-constexpr const char* kExchangeFile = "svpasreg.dat";
 
 // One "%e  " field. A value that is not a finite number is written as the C
 // library writes it ("inf", "nan"): the file keeps nine fields, and reading

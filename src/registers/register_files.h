@@ -6,6 +6,9 @@
 
 #include "common/program_values.h"
 
+// The exchange file, in the working directory.
+inline constexpr const char* kExchangeFile = "svpasreg.dat";
+
 // Nine "%e  " fields, registers 1 to 9, no line break.
 std::string register_file_text(const RegisterBank& bank);
 

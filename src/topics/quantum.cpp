@@ -22,7 +22,7 @@ constexpr ResultLine kRadiancyResults[] = {
     {16, 10, "Radiancy  : ", " W/m²", black_body::radiancy, kBoxColour},
 };
 constexpr Constant kRadiancyConstants[] = {
-    {"Wien's constant", kWien, "m·°K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/m²·°K⁴"}};
+    {"Wien's constant", kWien, "m·°K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/m²·°K^4"}};
 
 constexpr Description kSpectralRadiancy{
     .subject = "Spectral Radiancy",

@@ -31,6 +31,7 @@ bool wait_for_input_until(std::optional<platform::SteadyTime> deadline) { return
 platform::MouseDriver::Status mouse_status() { return pc().mouse.status(); }
 
 int mouse_left_presses() { return pc().mouse.left_presses(); }
+int mouse_wheel_turns() { return pc().mouse.wheel_turns(); }
 
 void free_pointer() {
     pc().mouse.set_horizontal_limits(0, (platform::VideoBuffer::kCols - 1) * 8);

@@ -23,6 +23,7 @@ constexpr int home = 71;
 constexpr int end = 79;
 constexpr int page_up = 73;
 constexpr int page_down = 81;
+constexpr int back_tab = 15;  // Shift+Tab
 }  // namespace key
 
 // Looks for a mouse driver; sets the program's mouse flag.
@@ -59,6 +60,9 @@ bool wait_for_input_until(std::optional<platform::SteadyTime> deadline);
 // look (which that look resets).
 platform::MouseDriver::Status mouse_status();
 int mouse_left_presses();
+// The wheel's notches since the last look, down positive (a terminal's
+// mouse has one; the program's own screens do not look).
+int mouse_wheel_turns();
 // Lets the pointer go anywhere on the screen again (a menu keeps it in its box).
 void free_pointer();
 

@@ -5,13 +5,15 @@
 #include "companion_fixture.h"
 #include "companions/curvex/curvex.h"
 #include "companions/drifter/drifter.h"
+#include "companions/formlist/formlist.h"
 #include "companions/molekit/molekit.h"
+#include "companions/ohmwise/ohmwise.h"
 #include "companions/spinlab/spinlab.h"
 #include "support/random_events.h"
 
 namespace {
 
-constexpr const CompanionProgram* kPrograms[] = {&kCurvex, &kMolekit, &kSpinlab, &kDrifter};
+constexpr const CompanionProgram* kPrograms[] = {&kCurvex, &kMolekit, &kSpinlab, &kDrifter, &kFormlist, &kOhmwise};
 
 class CompanionRandomStreamTest : public CompanionTest,
                                   public ::testing::WithParamInterface<std::tuple<int, unsigned>> {};
@@ -34,6 +36,6 @@ TEST_P(CompanionRandomStreamTest, SurvivesRandomInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomStream, CompanionRandomStreamTest,
-                         ::testing::Combine(::testing::Range(0, 4), ::testing::Values(1u, 2u, 3u, 5u)));
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kPrograms))), ::testing::Values(1u, 2u, 3u, 5u)));
 
 }  // namespace

@@ -2,11 +2,13 @@
 # The companion programs built beside Solvarium, started from its main menu
 # in a real terminal: each shows its main screen and a worked case, ends by
 # its way out, and the main menu comes back whole. The screen saver ends on
-# a key or a mouse movement, and the key never reaches the menu.
+# a key or a mouse movement, and the key never reaches the menu. The
+# registers go to Ohmwise and come back: a force saved in Solvarium shows in
+# Ohmwise's panel, a resistance saved in Ohmwise in Solvarium's.
 . "$(dirname "$0")/lib.sh"
 
 built=$(dirname "$E2E_BIN")
-for name in curvex molekit spinlab drifter; do
+for name in formlist ohmwise curvex molekit spinlab drifter; do
     [ -x "$built/$name.exe" ] || fail "$name.exe is not built beside solvarium in $built"
 done
 
@@ -14,11 +16,71 @@ done
 start_item() { click_cell "$(main_menu_item_row "$1")" "$(main_menu_item_col "$1")"; }
 back_at_main_menu_on() {
     wait_for_main_menu
-    wait_until "the highlight on item $1" main_menu_highlight_on "$1" 1
+    wait_until "the highlight on item $1" main_menu_highlight_on "$1" $(($1 == 1 ? 2 : 1))
     expect_frame_corners
 }
 
 e2e_start_at_main_menu "PATH=$built:$PATH"
+
+step "Formula-Constant List starts formlist.exe: a search narrows the list, the wheel scrolls it"
+start_item 5
+wait_for "≡ Formula · Constant List ≡"
+wait_for_text_at 6 22 "Newtons Second Law"
+send_raw $'\e''[<65;40;10M'
+wait_until "the wheel to scroll the list" screen_lacks "Newtons Second Law -> F = ma"
+type_text hooke
+wait_for_text_at 6 22 "Hooke's Law"
+wait_for "1 of "
+expect_absent "Momentum"
+keys Escape
+wait_for_text_at 6 22 "Newtons Second Law"
+keys Escape
+back_at_main_menu_on 5
+
+step "a force saved to register 1 in Physics - Level 1"
+start_item 1
+wait_for "> PHYSICS - LEVEL 1 <"
+keys Enter
+wait_for "Variable to Solve"
+keys Enter
+wait_for_text_at 10 10 "Enter Mass    (Kilograms):"
+type_text 2; keys Enter
+wait_for_text_at 11 10 "Enter acceleration (9.8) :"
+keys Enter
+wait_for_text_at 14 10 "Force        : -19.600 Newtons"
+type_text s1; keys Enter
+wait_for_text_at 1 10 "#1 = -1.960e+001"
+type_text x
+wait_gone "Save to register"
+keys Escape
+back_at_main_menu_on 1
+
+step "Ohmwise starts ohmwise.exe with Solvarium's registers; two resistors in parallel saved to register 2"
+start_item 7
+wait_for "> OHMWISE - ELECTRONICS <"
+wait_for "Registers 1 to 9 taken from Solvarium (svpasreg.dat)."
+expect_text_at 1 10 "#1 = -1.960e+001"
+keys Down Down Right Enter
+wait_for "Resistors in Parallel -> 1/Rp"
+type_text 100; keys Enter
+type_text 400; keys Enter
+wait_for "(Enter 0 when every resistor is in)"
+type_text 0; keys Enter
+wait_for_text_at 18 10 "Parallel resistance Rp : 80.000 Ohms"
+type_text s2; keys Enter
+wait_for_text_at 1 30 "#2 = 8.000e+001"
+type_text x
+wait_gone "Save to register"
+keys Escape
+back_at_main_menu_on 7
+
+step "back in Solvarium, register 2 holds the resistance and register 1 the force"
+start_item 1
+wait_for "> PHYSICS - LEVEL 1 <"
+wait_for_text_at 1 30 "#2 = 8.000e+001"
+expect_text_at 1 10 "#1 = -1.960e+001"
+keys Escape
+back_at_main_menu_on 1
 
 step "Graph JFET Trans. Curve starts curvex.exe: the point at VP/2 reads IDSS/4"
 start_item 12

@@ -40,6 +40,8 @@ inline InputEvent mouse(MouseReport::Action a, int button, int col, int row) { r
 constexpr auto press = MouseReport::Action::press;
 constexpr auto release = MouseReport::Action::release;
 constexpr auto move = MouseReport::Action::move;
+constexpr auto wheel_up = MouseReport::Action::wheel_up;
+constexpr auto wheel_down = MouseReport::Action::wheel_down;
 
 // Every entry ends settled: nothing of it waits for more bytes or a timeout.
 inline const std::vector<Case>& cases() {
@@ -90,12 +92,15 @@ inline const std::vector<Case>& cases() {
         {"\x1b[200~\xe9\x1b[201~", {key(0x82)}, Locale::eight_bit},
         {"\x1b[200~\x1b[20\x1b[201~", {key('['), key('2'), key('0')}},
         {"\x1b[200~\x1b[201~", {}},
-        // SGR mouse: press, release, drag, bare motion; the wheel is ignored
+        // SGR mouse: press, release, drag, bare motion; the wheel up and down
+        // (with modifiers too), never its tilt or a release of it
         {"\x1b[<0;10;5M", {mouse(press, 0, 9, 4)}}, {"\x1b[<0;10;5m", {mouse(release, 0, 9, 4)}},
         {"\x1b[<2;1;1M", {mouse(press, 1, 0, 0)}}, {"\x1b[<1;80;25M", {mouse(press, 2, 79, 24)}},
         {"\x1b[<32;3;4M", {mouse(move, 0, 2, 3)}}, {"\x1b[<35;3;4M", {mouse(move, -1, 2, 3)}},
         {"\x1b[<16;2;2M", {mouse(press, 0, 1, 1)}},
-        {"\x1b[<64;1;1M", {}}, {"\x1b[<65;1;1M", {}}, {"\x1b[<0;0;0M", {}},
+        {"\x1b[<64;1;1M", {mouse(wheel_up, -1, 0, 0)}}, {"\x1b[<65;12;3M", {mouse(wheel_down, -1, 11, 2)}},
+        {"\x1b[<80;1;1M", {mouse(wheel_up, -1, 0, 0)}}, {"\x1b[<66;1;1M", {}}, {"\x1b[<67;1;1M", {}},
+        {"\x1b[<64;1;1m", {}}, {"\x1b[<96;1;1M", {}}, {"\x1b[<0;0;0M", {}},
         // X10 mouse: raw bytes, even in UTF-8
         {"\x1b[M\x20\x2a\x25", {mouse(press, 0, 9, 4)}}, {"\x1b[M\x23\x2a\x25", {mouse(release, -1, 9, 4)}},
         {"\x1b[M\x21\xe9\x21", {mouse(press, 2, 200, 0)}}, {"\x1b[M\x60\x21\x21", {}},

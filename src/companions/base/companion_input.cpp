@@ -17,6 +17,8 @@ std::optional<CompanionEvent> waiting_event() {
         const platform::MouseDriver::Status s = mouse_status();
         return CompanionEvent{EventKind::click, 0, s.y / 8, s.x / 8};
     }
+    if (mouse_present())
+        if (const int turns = mouse_wheel_turns(); turns != 0) return CompanionEvent{EventKind::wheel, turns};
     return std::nullopt;
 }
 

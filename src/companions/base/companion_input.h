@@ -12,6 +12,7 @@ enum class EventKind {
     key,        // code: the character code
     extended,   // code: the second code of an extended key (arrows, F1, PgUp)
     click,      // row, col: the cell of a left press
+    wheel,      // code: the wheel's notches, down positive
     mouse,      // the mouse moved or a button was let go
     frame_due,  // the deadline passed with nothing typed
 };

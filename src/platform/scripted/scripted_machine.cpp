@@ -40,6 +40,7 @@ void ScriptedMachine::click(int row, int col) { script_.push_back(Click{row, col
 void ScriptedMachine::click_with_right_held(int row, int col) { script_.push_back(Click{row, col, true}); }
 
 void ScriptedMachine::move_mouse(int row, int col) { script_.push_back(Move{row, col}); }
+void ScriptedMachine::turn_wheel(int notches) { script_.push_back(Wheel{notches}); }
 
 void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
 
@@ -96,6 +97,8 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
         release_pending_ = true;
     } else if (auto* m = std::get_if<Move>(&step)) {
         mouse.move_to(m->col * 8, m->row * 8);
+    } else if (auto* w = std::get_if<Wheel>(&step)) {
+        mouse.turn_wheel(w->notches);
     } else if (auto* t = std::get_if<Clock>(&step)) {
         clock = t->time;
         return false;  // the deadline passed; no input

@@ -36,6 +36,7 @@ public:
     void click(int row, int col);           // left press and release at a cell
     void click_with_right_held(int row, int col);
     void move_mouse(int row, int col);      // the pointer moves to a cell, no button held
+    void turn_wheel(int notches);           // the mouse wheel: down when positive
     void set_clock(LocalTime t);            // the clock moves when this step is taken
     // Runs a check of the test's when the program first waits at this point
     // of the script, so one run can be looked at in several places.
@@ -90,7 +91,8 @@ private:
     struct Check { std::function<void()> run; };
     struct Move { int row, col; };
     struct Pause {};
-    using Step = std::variant<Keys, Click, Clock, Check, Move, Pause>;
+    struct Wheel { int notches; };
+    using Step = std::variant<Keys, Click, Clock, Check, Move, Pause, Wheel>;
 
     std::deque<Step> script_;
     std::filesystem::path dir_;

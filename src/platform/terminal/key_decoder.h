@@ -20,7 +20,7 @@ struct KeyPress {
 
 // An xterm mouse report, in 0-based terminal cells.
 struct MouseReport {
-    enum class Action { press, release, move };
+    enum class Action { press, release, move, wheel_up, wheel_down };
     Action action = Action::move;
     int button = 0;  // 0 left, 1 right, 2 middle; -1 every button (an X10 release)
     int col = 0, row = 0;

@@ -57,6 +57,14 @@ int reported_button(int code) {
 // The wheel and the extra buttons: the PC mouse had none.
 bool beyond_pc_mouse(int code) { return (code & (64 | 128)) != 0; }
 
+// The wheel turned up or down (codes 64 and 65, without motion); its
+// sideways tilt and the extra buttons stay unknown.
+std::optional<MouseReport::Action> wheel_turn(int code) {
+    if (code == 64) return MouseReport::Action::wheel_up;
+    if (code == 65) return MouseReport::Action::wheel_down;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<int> sequence_numbers(std::string_view parameters) {
@@ -119,6 +127,8 @@ std::optional<MouseReport> sgr_mouse_report(std::string_view parameters, char fi
     const std::vector<int> n = sequence_numbers(parameters.substr(1));
     if (n.size() < 3 || n[1] < 1 || n[2] < 1) return std::nullopt;
     const int b = n[0];
+    if (const auto turn = wheel_turn(b & ~(4 | 8 | 16)); turn && final_byte == 'M')
+        return MouseReport{*turn, -1, n[1] - 1, n[2] - 1};
     if (beyond_pc_mouse(b)) return std::nullopt;
     MouseReport r;
     r.col = n[1] - 1;

@@ -274,6 +274,11 @@ bool TerminalMachine::take_mouse(const MouseReport& report) {
         case MouseReport::Action::move:
             mouse.move_to(x, y);
             return true;
+        case MouseReport::Action::wheel_up:
+        case MouseReport::Action::wheel_down:
+            if (!inside) return false;
+            mouse.turn_wheel(report.action == MouseReport::Action::wheel_up ? -1 : 1);
+            return true;
     }
     return false;
 }

@@ -1,0 +1,260 @@
+// The list's screen: the search field on top, the topic index on the left,
+// the formulas on the right with a scroll bar, and the keys on the bottom
+// edge. Typing searches; the arrows, PgUp/PgDn, Home/End, Tab, the mouse
+// wheel and clicks move through the list.
+#include "companions/formlist/formlist.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/number_format.h"
+#include "common/program_values.h"
+#include "companions/base/companion_frame.h"
+#include "companions/base/companion_input.h"
+#include "companions/formlist/formula_entries.h"
+#include "companions/formlist/list_view.h"
+#include "platform/cp437.h"
+#include "topics/topic_list.h"
+#include "winkit/input.h"
+#include "winkit/screen.h"
+
+namespace formlist {
+namespace {
+
+constexpr std::string_view kTitle = "≡ Formula · Constant List ≡";
+constexpr std::string_view kKeys = "Type to search  ↑↓ PgUp PgDn Home End  Tab Topic  Esc Exit";
+constexpr std::string_view kKeysWhileSearching = "Type to search  ↑↓ PgUp PgDn Home End  Tab Topic  Esc Clear search";
+
+constexpr int kSearchRow = 3, kSearchCol = 3, kFieldCol = 12, kFieldCells = 30;
+constexpr int kRuleRow = 4;
+constexpr int kTop = 5, kBottom = 21;
+constexpr int kRows = kBottom - kTop + 1;
+constexpr int kIndexLeft = 2, kIndexCells = 17, kDividerCol = 20;
+constexpr int kListLeft = 22, kListCells = 55, kScrollCol = 78;
+constexpr long kWheelLines = 3;
+
+struct Screen {
+    explicit Screen(const FormulaList& l) : list(l) { refresh(); }
+
+    const FormulaList& list;
+    std::string search;  // code page 437
+    std::vector<ListLine> lines;
+    ListView view{kRows};
+    std::vector<std::size_t> topic_first_line;  // by topic; lines.size() when the search left none
+
+    void refresh() {
+        lines = shown_lines(list, search, kListCells);
+        view.reset(lines.size());
+        topic_first_line.assign(list.topics.size(), lines.size());
+        for (std::size_t i = lines.size(); i-- > 0;)
+            if (lines[i].kind == LineKind::topic) topic_first_line[lines[i].topic] = i;
+    }
+
+    // The topic of the first line shown, which the index marks.
+    std::optional<std::size_t> current_topic() const {
+        if (lines.empty()) return std::nullopt;
+        return lines[std::min(view.top(), lines.size() - 1)].topic;
+    }
+
+    void next_topic(int direction) {
+        const std::optional<std::size_t> now = current_topic();
+        if (!now) return;
+        std::vector<std::size_t> starts;
+        for (std::size_t first : topic_first_line)
+            if (first < lines.size()) starts.push_back(first);
+        std::ranges::sort(starts);
+        if (direction > 0) {
+            const auto next = std::ranges::upper_bound(starts, view.top());
+            if (next != starts.end()) view.show_from(*next);
+        } else {
+            const auto here = std::ranges::lower_bound(starts, view.top());
+            if (here != starts.begin()) view.show_from(*std::prev(here));
+        }
+    }
+};
+
+int line_attr(LineKind kind) {
+    switch (kind) {
+    case LineKind::topic: return colours().section_title;
+    case LineKind::entry: return colours().menu_text;
+    case LineKind::formula: return 15;
+    case LineKind::detail: return 7;
+    }
+    return 7;
+}
+
+void put_cells(int row, int col, int attr, std::string_view cp437, int width) {
+    set_cursor(row, col);
+    write_cells(attr, width, ' ');
+    for (std::size_t i = 0; i < cp437.size() && i < static_cast<std::size_t>(width); ++i) {
+        set_cursor(row, col + static_cast<int>(i));
+        write_cells(attr, 1, static_cast<unsigned char>(cp437[i]));
+    }
+}
+
+void draw_rules() {
+    const int box = colours().menu_box;
+    set_cursor(kRuleRow, 1);
+    write_cells(box, 78, "─");
+    set_cursor(kRuleRow, kDividerCol);
+    write_cells(box, 1, "┬");
+    for (int r = kTop; r <= kBottom; ++r) {
+        set_cursor(r, kDividerCol);
+        write_cells(box, 1, "│");
+    }
+    put_text(kRuleRow, kIndexLeft, box, " Topics ");
+    put_text(kRuleRow, kListLeft, box, " Formulas and constants ");
+}
+
+void draw_search(const Screen& s) {
+    put_text(kSearchRow, kSearchCol, colours().menu_text, "Search :");
+    put_cells(kSearchRow, kFieldCol, colours().menu_box, s.search, kFieldCells);
+    const std::size_t found = entries_found(s.list, s.search);
+    const std::string count = c_format("%zu of %zu formulas", found, s.list.entries.size());
+    clear_region(kSearchRow, kFieldCol + kFieldCells + 1, kSearchRow, 78);
+    put_text(kSearchRow, 78 - text_width(count), colours().menu_box, count);
+}
+
+// The index shows every topic; with more topics than rows it keeps the
+// marked one in sight.
+void draw_index(const Screen& s) {
+    const std::optional<std::size_t> current = s.current_topic();
+    const std::size_t count = s.list.topics.size();
+    std::size_t first = 0;
+    if (current && count > kRows && *current >= kRows) first = *current - kRows + 1;
+    for (int r = 0; r < kRows; ++r) {
+        const std::size_t t = first + static_cast<std::size_t>(r);
+        if (t >= count) {
+            put_cells(kTop + r, kIndexLeft - 1, 7, "", kIndexCells + 1);
+            continue;
+        }
+        const bool found = s.topic_first_line[t] < s.lines.size();
+        int attr = found ? colours().menu_box : 8;
+        if (current && t == *current) attr = colours().selected_text;
+        put_cells(kTop + r, kIndexLeft - 1, attr, " " + s.list.topics[t], kIndexCells + 1);
+    }
+}
+
+// Rows of the index and the topics on them, as draw_index lays them out.
+std::optional<std::size_t> topic_on_index_row(const Screen& s, int row) {
+    const std::optional<std::size_t> current = s.current_topic();
+    std::size_t first = 0;
+    if (current && s.list.topics.size() > kRows && *current >= kRows) first = *current - kRows + 1;
+    const std::size_t t = first + static_cast<std::size_t>(row - kTop);
+    if (row < kTop || row > kBottom || t >= s.list.topics.size()) return std::nullopt;
+    return t;
+}
+
+struct Thumb {
+    int first, last;  // rows
+};
+
+Thumb scroll_thumb(const ListView& v) {
+    if (v.lines() <= v.rows()) return {kTop, kBottom};
+    const double lines = static_cast<double>(v.lines());
+    const int size = std::max(1, static_cast<int>(kRows * static_cast<double>(v.rows()) / lines));
+    const int start = static_cast<int>((kRows - size) * static_cast<double>(v.top()) /
+                                       static_cast<double>(v.lines() - v.rows()) + 0.5);
+    return {kTop + start, kTop + start + size - 1};
+}
+
+void draw_list(const Screen& s) {
+    for (int r = 0; r < kRows; ++r) {
+        const std::size_t i = s.view.top() + static_cast<std::size_t>(r);
+        if (i < s.lines.size()) put_cells(kTop + r, kListLeft, line_attr(s.lines[i].kind), s.lines[i].text, kListCells);
+        else put_cells(kTop + r, kListLeft, 7, "", kListCells);
+    }
+    if (s.lines.empty())
+        put_text(kTop + 1, kListLeft, colours().error_message,
+                 fit_to_cells("No formula or constant holds \"" + platform::cp437_string_to_utf8(s.search) + "\".",
+                              kListCells));
+    const Thumb thumb = scroll_thumb(s.view);
+    for (int r = kTop; r <= kBottom; ++r) {
+        set_cursor(r, kScrollCol);
+        write_cells(colours().menu_box, 1, r >= thumb.first && r <= thumb.last ? "█" : "░");
+    }
+}
+
+void draw(const Screen& s) {
+    draw_search(s);
+    draw_index(s);
+    draw_list(s);
+    show_companion_keys(s.search.empty() ? kKeys : kKeysWhileSearching);
+    set_cursor(kSearchRow, kFieldCol + static_cast<int>(std::min<std::size_t>(s.search.size(), kFieldCells - 1)));
+}
+
+bool typed_character(int code) { return (code >= 32 && code < 127) || (code >= 128 && code <= 254); }
+
+// Takes one event; false when the user leaves.
+bool take(Screen& s, const CompanionEvent& e) {
+    if (e.kind == EventKind::key) {
+        if (e.code == key::escape) {
+            if (s.search.empty()) return false;
+            s.search.clear();
+            s.refresh();
+        } else if (e.code == key::backspace) {
+            if (!s.search.empty()) {
+                s.search.pop_back();
+                s.refresh();
+            }
+        } else if (e.code == '\t') {
+            s.next_topic(1);
+        } else if (typed_character(e.code) && s.search.size() + 1 < kFieldCells) {
+            s.search.push_back(static_cast<char>(e.code));
+            s.refresh();
+        }
+        return true;
+    }
+    if (e.kind == EventKind::extended) {
+        switch (e.code) {
+        case key::up: s.view.scroll(-1); break;
+        case key::down: s.view.scroll(1); break;
+        case key::page_up: s.view.page(-1); break;
+        case key::page_down: s.view.page(1); break;
+        case key::home: s.view.home(); break;
+        case key::end: s.view.end(); break;
+        case key::back_tab: s.next_topic(-1); break;
+        default: break;
+        }
+        return true;
+    }
+    if (e.kind == EventKind::wheel) {
+        s.view.scroll(e.code * kWheelLines);
+        return true;
+    }
+    if (e.kind == EventKind::click) {
+        if (e.col >= kIndexLeft - 1 && e.col < kDividerCol) {
+            if (const auto t = topic_on_index_row(s, e.row); t && s.topic_first_line[*t] < s.lines.size())
+                s.view.show_from(s.topic_first_line[*t]);
+        } else if (e.col == kScrollCol && e.row >= kTop && e.row <= kBottom) {
+            const Thumb thumb = scroll_thumb(s.view);
+            if (e.row < thumb.first) s.view.page(-1);
+            else if (e.row > thumb.last) s.view.page(1);
+        } else if (e.row == 24) {
+            // The key line: its way out is a click away too.
+            const std::string_view keys = s.search.empty() ? kKeys : kKeysWhileSearching;
+            const int start = 40 - (text_width(keys) + 2) / 2;
+            const int esc = start + 1 + text_width(keys) - text_width(keys.substr(keys.rfind("Esc")));
+            if (e.col >= esc && e.col < start + 1 + text_width(keys)) return take(s, {EventKind::key, key::escape});
+        }
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace formlist
+
+void run_formlist(PlotCells) {
+    using namespace formlist;
+    static const FormulaList list = build_formula_list(program_topics());
+    Screen s(list);
+    draw_companion_frame(kTitle, kKeys);
+    draw_rules();
+    set_cursor_visible(true);
+    for (;;) {
+        draw(s);
+        if (!take(s, next_event())) break;
+    }
+    set_cursor_visible(false);
+}

@@ -148,7 +148,9 @@ class Program:
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
         env = {k: v for k, v in os.environ.items() if k not in ("COLUMNS", "LINES", "ESCDELAY", "TMUX")}
-        env.update(TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", HOME=workdir)
+        # No fonts in reach (the system's Hershey fonts are hidden), so start-up
+        # takes the text path and the figures stay comparable from run to run.
+        env.update(TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", HOME=workdir, XDG_DATA_DIRS=workdir)
         self.started = time.monotonic()
         self.proc = subprocess.Popen(
             [binary], cwd=workdir, env=env, stdin=slave, stdout=slave, stderr=slave,

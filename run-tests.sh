@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Solvarium and runs every test: unit tests, end-to-end tests in tmux,
-# every unit test again under AddressSanitizer and UBSan, and the Debian
-# package built, checked by lintian, unpacked and started.
+# every unit test again under AddressSanitizer and UBSan, the sanitizer
+# build fuzzed and killed in a pseudo-terminal, and the Debian package
+# built, checked by lintian, unpacked and started.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/ensure-packages.sh" cmake:cmake g++:g++ make:make tmux:tmux python3:python3 \
@@ -22,6 +23,12 @@ cmake --build "$here/build-sanitize" -j"$jobs"
 (cd "$here/build-sanitize" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs" -E '^e2e$')
+
+# The sanitizer build in a pseudo-terminal: a short random campaign of keys,
+# mouse, pastes, raw bytes, resizes, stops and endings, then kills while it
+# writes its files.
+python3 "$here/tests/fuzz/pty_fuzz.py" "$here/build-sanitize/solvarium"
+python3 "$here/tests/fuzz/kill_test.py" "$here/build-sanitize/solvarium"
 
 "$here/tests/package/package_test.sh"
 echo "All tests passed."

@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""A random campaign against the real program in an 80x25 pseudo-terminal.
+
+Each session starts the program (best the sanitizer build) in a scratch
+directory with stand-in companions, print spooler and shell, feeds it random
+keys, mouse reports, pastes (some never ended), raw bytes, resizes below and
+above 80x25 and Ctrl+Z, and ends it one way or another: the quit question,
+Ctrl+C, SIGTERM or SIGHUP. A terminal model follows everything the program
+writes. A session fails when the program crashes or reports a sanitizer
+error, when it draws a cell outside 80x25, when an ending (or a stop) leaves
+the terminal other than it was, or when it stops answering: a resize always
+brings a repaint, and an idle program uses no processor time.
+
+    tests/fuzz/pty_fuzz.py build-sanitize/solvarium                   # short campaign
+    tests/fuzz/pty_fuzz.py build-sanitize/solvarium --events 1000000  # long campaign
+    tests/fuzz/pty_fuzz.py build-sanitize/solvarium --seed 1234 --sessions 1 --session-events 800  # replay one session
+
+Every session prints its seed when it fails; --seed replays it (the events
+are the same, the timing of a real terminal may differ).
+"""
+
+import argparse
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import Program, Scratch  # noqa: E402
+from terminal_model import TerminalModel  # noqa: E402
+
+CSI, SS3 = "\x1b[", "\x1bO"
+
+KEYS = (
+    [c for c in "0123456789.-+eE"] * 3 + list("xXsSnNyYqQtTcCrR") + list("abcdfghijklmopuvwz ") +
+    ["\r"] * 8 + ["\x1b"] * 6 + ["\n", "\t", "\x7f", "\x08", "\x02", "\x05", "\x12", "\x00", "\x1c", "\x01"] +
+    [CSI + k for k in "ABCD"] * 6 + [SS3 + k for k in "ABCD"] +
+    [CSI + k for k in ("H", "F", "1~", "2~", "3~", "4~", "5~", "6~")] +
+    [SS3 + k for k in "PQRS"] * 2 + [CSI + "%d~" % n for n in (11, 15, 17, 18, 19, 20, 21, 23, 24)] +
+    [CSI + "1;%d%s" % (m, k) for m in (2, 3, 5) for k in "ABCDP"] +
+    ["\x1b" + c for c in "ecsxEzq0"] + ["\x1b[[A", "\x1b[[E", "\x1b[2$"] +
+    ["é", "²", "π", "°", "€", "\u00a0", "ü"]
+)
+
+PASTE_TEXT = "0123456789.e-+ abcxyzSNX\r\t\x1b\x7fé²π"
+# Pasted, these still raise their signals: now and then, not in every paste.
+PASTED_SIGNAL_KEYS = "\x03\x1a"
+
+SIZES = [(25, 80)] * 6 + [(24, 80), (25, 79), (20, 60), (2, 10), (30, 100), (43, 132), (26, 81), (25, 81)]
+
+
+class Failure(Exception):
+    pass
+
+
+def mouse_event(rng, rows, cols):
+    row, col = rng.randint(0, rows + 2), rng.randint(0, cols + 2)
+    if rng.random() < 0.1:  # the old X10 form
+        return CSI + "M" + chr(32 + rng.choice([0, 1, 2, 3, 32, 64])) + chr(33 + min(col, 200)) + chr(33 + min(row, 200))
+    button = rng.choice([0, 0, 0, 1, 1, 2, 32, 33, 34, 35, 64, 65])
+    press = "%s<%d;%d;%dM" % (CSI, button, col + 1, row + 1)
+    if button >= 32:
+        return press
+    release = "%s<%d;%d;%dm" % (CSI, button, col + 1, row + 1)
+    return press + release if rng.random() < 0.7 else rng.choice([press, release])
+
+
+def paste_event(rng):
+    text = "".join(rng.choice(PASTE_TEXT) for _ in range(rng.randint(0, 40)))
+    if text and rng.random() < 0.03:
+        at = rng.randrange(len(text))
+        text = text[:at] + rng.choice(PASTED_SIGNAL_KEYS) + text[at:]
+    return "\x1b[200~" + text + ("\x1b[201~" if rng.random() < 0.8 else "")
+
+
+def raw_event(rng):
+    data = bytes(rng.randrange(256) for _ in range(rng.randint(1, 16)))
+    return data.replace(b"\x03", b"").replace(b"\x1a", b"")
+
+
+class Session:
+    def __init__(self, args, scratch, seed, events, stats):
+        self.args, self.scratch, self.seed, self.events, self.stats = args, scratch, seed, events, stats
+        self.rng = random.Random(seed)
+        self.model = TerminalModel()
+        self.initial_modes = self.model.modes()
+        self.size = (25, 80)
+        self.log = []  # the last events, for the failure report
+        self.prog = None
+        self.markers_seen = 0
+
+    # ---- reporting ------------------------------------------------------------
+
+    def fail(self, what):
+        text = "%s\n  seed %d; replay: %s %s --seed %d --sessions 1 --session-events %d\n  last events: %s" % (
+            what, self.seed, sys.argv[0], self.args.binary, self.seed, self.events,
+            " ".join(repr(e) for e in self.log[-12:]))
+        if self.args.verbose:
+            text += "\n  last output: %r" % bytes(self.prog.output[-1500:])
+        if what.startswith("hang"):
+            text += "\n" + self.where_it_stands()
+        raise Failure(text)
+
+    def terminal_processes(self):
+        """pid, state, name and what it waits in, for every process of the program's session."""
+        found = []
+        for name in os.listdir("/proc"):
+            if not name.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % name) as f:
+                    head, tail = f.read().rsplit(")", 1)
+                fields = tail.split()
+                if int(fields[3]) != self.prog.controller:  # the session's leader
+                    continue
+                with open("/proc/%s/wchan" % name) as f:
+                    wchan = f.read()
+                found.append("%s %s %s (%s) in %s" % (name, fields[0], head.split("(", 1)[1], fields[1], wchan))
+            except (OSError, IndexError, ValueError):
+                continue
+        return found
+
+    def where_it_stands(self):
+        """For a hang: the program's state and, where gdb is at hand, its stack."""
+        pid = self.prog.known_pid()
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+        except (OSError, TypeError):
+            return "  the program is gone"
+        before = len(self.prog.output)
+        try:
+            os.write(self.prog.master, b"\x11")  # ^Q: was the output held by a ^S?
+        except OSError:
+            pass
+        self.prog.read_available(1.0)
+        held = "; a ^Q released %d bytes of output" % (len(self.prog.output) - before) if len(self.prog.output) > before else ""
+        text = "  process %d is in state %s%s; its terminal's processes:" % (pid, state, held)
+        for line in self.terminal_processes():
+            text += "\n    " + line
+        if shutil.which("gdb") and state != "T":
+            try:
+                stack = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt"],
+                                       capture_output=True, text=True, timeout=60).stdout
+            except subprocess.TimeoutExpired:
+                stack = "#  (gdb did not answer)"
+            text += "\n" + "\n".join("    " + line for line in stack.splitlines() if line.startswith("#"))
+        return text
+
+    def note(self, event):
+        self.log.append(event)
+        del self.log[:-40]
+
+    # ---- driving ----------------------------------------------------------------
+
+    def send(self, data):
+        if isinstance(data, str):
+            data = data.encode("utf-8")
+        try:
+            return self.prog.send(data, time.time() + self.args.timeout)
+        except TimeoutError:
+            self.fail("hang: the program stopped reading its input for %ss" % self.args.timeout)
+
+    def new_markers(self):
+        found = list(zip(self.model.markers, self.model.marker_modes))[self.markers_seen:]
+        self.markers_seen = len(self.model.markers)
+        return found
+
+    def still_stopped(self):
+        pid = self.prog.known_pid()
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "T"
+        except (OSError, TypeError):
+            return False
+
+    def settings_while_stopped(self):
+        """The terminal settings, when the program is stopped before and after reading them."""
+        if not self.still_stopped():
+            return None
+        settings = self.prog.termios()
+        return settings if self.still_stopped() else None
+
+    def check_terminal_given_back(self, when, modes=None, settings=None):
+        problems = self.model.differences(self.initial_modes, modes)
+        now = settings
+        if now is not None and now != self.prog.initial_termios:
+            problems.append("terminal settings differ: %s, were %s" % (now[:4], self.prog.initial_termios[:4]))
+        if problems:
+            self.fail("%s the terminal is not as it was: %s" % (when, "; ".join(problems)))
+
+    def handle_markers(self):
+        """Answers a stop; True when the program has ended."""
+        ended = False
+        for marker, modes in self.new_markers():
+            if marker.startswith("stopped"):
+                self.stats["stops"] += 1
+                # Keys sent meanwhile may have brought it back already; the
+                # settings are judged only while it is still stopped.
+                self.check_terminal_given_back("while stopped (%s)" % marker, modes, self.settings_while_stopped())
+                self.send("\n")  # the job controller brings it back
+            elif marker.startswith("exit="):
+                ended = True
+        return ended or self.prog.closed
+
+    def probe(self):
+        """A resize always brings a repaint from a program that is alive (and
+        not stopped: a stop is answered first)."""
+        if self.handle_markers():
+            return
+        rows, cols = self.size
+        other = (rows, cols + 1) if cols < 140 else (rows, cols - 1)
+        before = len(self.prog.output)
+        self.resize(*other)
+        if not self.prog.wait_for(lambda out: len(out) > before, self.args.timeout):
+            self.fail("hang: no repaint %ss after a resize" % self.args.timeout)
+        self.stats["probes"] += 1
+
+    def idle_check(self):
+        """Once its input is handled, the program waits without using the processor."""
+        pid = self.prog.known_pid()
+        if not pid:
+            return
+        give_up = time.time() + self.args.timeout
+        while self.prog.read_available(0.3) and time.time() < give_up:
+            pass
+        if self.handle_markers():
+            return
+        start_cpu, start = self.prog.cpu_seconds(pid), time.time()
+        self.prog.read_available(0.5)
+        end_cpu, spent = self.prog.cpu_seconds(pid), time.time() - start
+        if start_cpu is None or end_cpu is None or self.handle_markers():
+            return
+        if end_cpu - start_cpu > 0.6 * spent:
+            self.fail("hang: %.2fs of processor time in %.2fs with nothing to do" % (end_cpu - start_cpu, spent))
+        self.stats["idle checks"] += 1
+
+    def resize(self, rows, cols):
+        self.size = (rows, cols)
+        self.model.resize(rows, cols)
+        self.prog.resize(rows, cols)
+
+    def one_event(self):
+        rng = self.rng
+        kind = rng.choices(
+            ["key", "mouse", "paste", "raw", "resize", "ctrl-z", "pause", "ctrl-c", "signal"],
+            [70, 14, 3, 3, 2, 0.4, 4, 0.05, 0.03])[0]
+        self.stats[kind] += 1
+        if kind == "key":
+            key = rng.choice(KEYS)
+            self.note(key)
+            self.send(key)
+        elif kind == "mouse":
+            event = mouse_event(rng, *self.size)
+            self.note(event)
+            self.send(event)
+        elif kind == "paste":
+            event = paste_event(rng)
+            self.note(event)
+            self.send(event)
+        elif kind == "raw":
+            event = raw_event(rng)
+            self.note(event)
+            self.send(event)
+        elif kind == "resize":
+            size = rng.choice(SIZES)
+            self.note("resize %dx%d" % (size[1], size[0]))
+            self.resize(*size)
+        elif kind == "ctrl-z":
+            self.note("Ctrl+Z")
+            self.send("\x1a")
+            # No stop comes while a companion runs (it ignores the key) or when
+            # the key joins a stop already on its way: not a fault, only checked
+            # to be alive.
+            if not self.prog.wait_for(lambda out: b"\x1b]7770;stopped" in out[self.stop_from:], 3.0):
+                self.stats["ctrl-z without a stop"] += 1
+                self.probe()
+            self.stop_from = len(self.prog.output)
+        elif kind == "pause":
+            self.note("pause")
+            self.prog.read_available(rng.choice([0.03, 0.06, 0.1]))
+        elif kind == "ctrl-c":
+            self.note("Ctrl+C")
+            self.send("\x03")
+        elif kind == "signal":
+            sig = rng.choice([signal.SIGTERM, signal.SIGHUP])
+            if self.model.judged():  # the program holds its screen
+                self.note("kill -%d" % sig)
+                self.prog.signal(sig)
+        self.prog.read_available()
+
+    def end(self):
+        """Ends the session one of the ways a user ends the program."""
+        how = self.rng.choice(["quit", "quit", "quit", "ctrl-c", "sigterm", "sighup"])
+        self.note("end by " + how)
+        self.stats["end by " + how] += 1
+        if how == "quit":
+            for _ in range(15):
+                if self.handle_markers():
+                    return
+                asked = len(self.prog.output)
+                self.send("\x1b")
+                if self.prog.wait_for(lambda out: b"Do you really want to quit ?" in out[asked:], 0.3):
+                    self.send("y")
+                    break
+            else:
+                self.send("\x03")
+        elif how == "ctrl-c":
+            self.send("\x03")
+        elif how == "sigterm":
+            self.prog.signal(signal.SIGTERM)
+        else:
+            self.prog.signal(signal.SIGHUP)
+
+    def judge_ending(self):
+        code = self.prog.finish(self.args.timeout)
+        if code is None:
+            self.fail("hang: the program did not end %ss after being told to" % self.args.timeout)
+        self.stats["exit %d" % code] += 1
+        reports = self.scratch.sanitizer_reports()
+        if reports:
+            self.fail("the program reported errors (exit %d):\n%s" % (code, "\n".join(reports)))
+        screen = bytes(self.prog.output[-4000:])
+        fatal_with_message = code == 1 and (b"No mem avail." in screen or b"WINKIT - Error #" in screen)
+        if code not in (0, 128 + signal.SIGINT, 128 + signal.SIGTERM, 128 + signal.SIGHUP) and not fatal_with_message:
+            self.fail("the program ended with exit code %d (%s)" % (code, "a crash" if code > 128 else "a failure"))
+        if self.model.outside:
+            self.fail("drawn outside 80x25: %s" % self.model.outside[:10])
+        if code in (128 + signal.SIGTERM, 128 + signal.SIGHUP) and self.model.child_left_last():
+            # Ended while a companion had just left the terminal: the modes
+            # it left are its own, the settings are still ours to give back.
+            self.stats["ended between a child and its hand-back"] += 1
+            self.check_terminal_given_back("after exit code %d" % code, self.initial_modes, self.prog.final_termios)
+            return
+        self.check_terminal_given_back("after exit code %d" % code, settings=self.prog.final_termios)
+
+    def run(self):
+        self.scratch.start_afresh(self.rng)
+        env = {"ESCDELAY": str(self.rng.choice([25, 25, 0, 5]))}
+        self.prog = Program(self.args.binary, self.scratch, 25, 80, env, sink=self.model.feed)
+        self.stop_from = 0
+        try:
+            # Keys typed before the program has the terminal are the shell's
+            # business (Ctrl+\\ there ends any program): the events start once
+            # its screen is up.
+            if not self.prog.wait_for(lambda out: b"\x1b[?1049h" in out, self.args.timeout):
+                self.fail("the program did not start")
+            for i in range(self.events):
+                if self.handle_markers():
+                    break
+                self.one_event()
+                self.stats["events"] += 1
+                if i % 200 == 199:
+                    self.probe()
+            else:
+                if not self.handle_markers():
+                    self.probe()
+                    self.idle_check()
+                    if not self.handle_markers():
+                        self.end()
+            give_up = time.time() + self.args.timeout
+            while not self.handle_markers() and time.time() < give_up:
+                self.prog.read_available(0.05)
+            self.judge_ending()
+        finally:
+            if self.prog.exit_code is None:
+                self.prog.kill_everything()
+        for name, count in self.model.unknown.items():
+            self.stats["unknown sequence " + name] += count
+
+
+class Stats(dict):
+    def __missing__(self, key):
+        return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("binary", help="the program to drive, best built with the sanitizers")
+    parser.add_argument("--events", type=int, default=30000, help="events in the whole campaign (default 30000)")
+    parser.add_argument("--session-events", type=int, default=0,
+                        help="events per session (default: 200 to 1500, drawn for each)")
+    parser.add_argument("--sessions", type=int, default=0, help="stop after this many sessions")
+    parser.add_argument("--seed", type=int, default=None, help="the campaign's seed (default: from the clock)")
+    parser.add_argument("--timeout", type=float, default=20.0, help="seconds before the program counts as hung")
+    parser.add_argument("--keep", action="store_true", help="keep the scratch directory")
+    parser.add_argument("--verbose", action="store_true", help="show the program's last output on a failure")
+    args = parser.parse_args()
+    if not os.access(args.binary, os.X_OK):
+        parser.error("%s is not an executable program" % args.binary)
+    args.binary = os.path.abspath(args.binary)
+    seed = args.seed if args.seed is not None else int(time.time() * 1000) % 1000000007
+    print("pty fuzz: %s, %d events, campaign seed %d" % (args.binary, args.events, seed), flush=True)
+    master = random.Random(seed)
+    stats = Stats()
+    scratch = Scratch(random.Random(seed), keep=args.keep)
+    started = time.time()
+    sessions = 0
+    try:
+        while stats["events"] < args.events and (not args.sessions or sessions < args.sessions):
+            session_seed = seed if (args.sessions == 1 and args.seed is not None) else master.randrange(1 << 31)
+            count = args.session_events or master.randint(200, 1500)
+            count = min(count, args.events - stats["events"])
+            Session(args, scratch, session_seed, count, stats).run()
+            sessions += 1
+            if sessions % 25 == 0:
+                print("  %d sessions, %d events, %.0fs" % (sessions, stats["events"], time.time() - started), flush=True)
+    except Failure as failure:
+        print("FAIL after %d sessions and %d events: %s" % (sessions, stats["events"], failure), flush=True)
+        print("  scratch directory: %s" % scratch.root if args.keep else "", flush=True)
+        return 1
+    finally:
+        scratch.remove()
+    print("pty fuzz: %d sessions, %d events in %.0fs: no crash, no hang, nothing drawn outside 80x25, "
+          "the terminal given back after every ending" % (sessions, stats["events"], time.time() - started))
+    print("  " + ", ".join("%s %d" % (k, v) for k, v in sorted(stats.items()) if k != "events"), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -53,7 +53,7 @@ def main():
             os.tcsetpgrp(tty, os.getpgrp())
             mark("stopped %d" % (128 + os.WSTOPSIG(status)))
             line = b""
-            while not line.endswith(b"\n"):
+            while b"\n" not in line:
                 piece = os.read(tty, 1024)
                 if not piece:
                     break

@@ -26,6 +26,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import termios
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -51,6 +52,10 @@ PASTE_TEXT = "0123456789.e-+ abcxyzSNX\r\t\x1b\x7fé²π"
 PASTED_SIGNAL_KEYS = "\x03\x1a"
 
 SIZES = [(25, 80)] * 6 + [(24, 80), (25, 79), (20, 60), (2, 10), (30, 100), (43, 132), (26, 81), (25, 81)]
+
+
+# What a process waiting in the kernel waits in (x86-64 numbering).
+SYSCALLS = {"0": "read", "1": "write", "7": "poll", "23": "select", "61": "wait4", "270": "pselect6", "271": "ppoll"}
 
 
 class Failure(Exception):
@@ -119,7 +124,10 @@ class Session:
                     continue
                 with open("/proc/%s/wchan" % name) as f:
                     wchan = f.read()
-                found.append("%s %s %s (%s) in %s" % (name, fields[0], head.split("(", 1)[1], fields[1], wchan))
+                with open("/proc/%s/syscall" % name) as f:
+                    call = SYSCALLS.get(f.read().split(" ", 1)[0], "system call")
+                found.append("%s %s %s (%s) in %s, %s" % (name, fields[0], head.split("(", 1)[1], fields[1],
+                                                          wchan, call))
             except (OSError, IndexError, ValueError):
                 continue
         return found
@@ -139,6 +147,13 @@ class Session:
             pass
         self.prog.read_available(1.0)
         held = "; a ^Q released %d bytes of output" % (len(self.prog.output) - before) if len(self.prog.output) > before else ""
+        settings = self.prog.termios()
+        if settings:
+            text_flags = [name for name, flag, which in (("ICANON", termios.ICANON, 3), ("ISIG", termios.ISIG, 3),
+                                                         ("ECHO", termios.ECHO, 3), ("IXON", termios.IXON, 0))
+                          if settings[which] & flag]
+            held += "; the terminal has %s" % (" ".join(text_flags) or "none of ICANON ISIG ECHO IXON")
+        held += "; the last markers: %s" % self.model.markers[-4:]
         text = "  process %d is in state %s%s; its terminal's processes:" % (pid, state, held)
         for line in self.terminal_processes():
             text += "\n    " + line

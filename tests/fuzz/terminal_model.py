@@ -198,6 +198,15 @@ class TerminalModel:
             self.charsets[slot] = chr(b)
         self._state = self._ground
 
+    def _escape_in_string(self, b):
+        """An ESC inside a string ends it: with "\\" as its terminator, with
+        anything else as the start of a new sequence."""
+        if not self._buffer.endswith("\x1b") or b == 0x5C:
+            return False
+        self._state = self._escape
+        self._escape(b)
+        return True
+
     def _osc(self, b):
         if b == 0x07 or (b == 0x5C and self._buffer.endswith("\x1b")):
             text = self._buffer.rstrip("\x1b")
@@ -205,12 +214,16 @@ class TerminalModel:
             if text.startswith("7770;"):
                 self._marker(text[5:])
             return
+        if self._escape_in_string(b):
+            return
         if b == 0x18 or b == 0x1A or len(self._buffer) > 4096:
             self._state = self._ground
             return
         self._buffer += chr(b)
 
     def _string(self, b):
+        if self._escape_in_string(b):
+            return
         if b == 0x5C and self._buffer.endswith("\x1b") or b in (0x18, 0x1A):
             self._state = self._ground
         else:
@@ -234,10 +247,16 @@ class TerminalModel:
             if len(self._buffer) > 256:
                 self._state = self._ground
             return
+        if b == 0x1B:  # a new sequence starts, this one is dropped
+            self._state, self._buffer = self._escape, ""
+            return
+        if b < 0x20 and b not in (0x18, 0x1A):  # done on the spot; the sequence goes on
+            self._control(b)
+            return
         self._state = self._ground
         if 0x40 <= b <= 0x7E:
             self._dispatch(self._buffer, chr(b))
-        # a control byte inside a sequence cancels it
+        # CAN and SUB cancel the sequence
 
     def _dispatch(self, params, final):
         private = params.startswith("?")

@@ -95,6 +95,8 @@ class Session:
         self.initial_modes = self.model.modes()
         self.size = (25, 80)
         self.log = []  # the last events, for the failure report
+        self.timeline = []
+        self.started = time.time()
         self.prog = None
         self.markers_seen = 0
 
@@ -108,6 +110,13 @@ class Session:
             text += "\n  last output: %r" % bytes(self.prog.output[-1500:])
         if what.startswith("hang"):
             text += "\n" + self.where_it_stands()
+        if self.args.dump:
+            os.makedirs(self.args.dump, exist_ok=True)
+            with open(os.path.join(self.args.dump, "output"), "wb") as f:
+                f.write(bytes(self.prog.output))
+            with open(os.path.join(self.args.dump, "events"), "w") as f:
+                f.writelines("%.4f %d %r\n" % event for event in self.timeline)
+            text += "\n  the whole output and the events with their times: %s" % self.args.dump
         raise Failure(text)
 
     def terminal_processes(self):
@@ -167,6 +176,8 @@ class Session:
         return text
 
     def note(self, event):
+        if self.args.dump:  # when, and how much output had come by then
+            self.timeline.append((time.time() - self.started, len(self.prog.output), event))
         self.log.append(event)
         del self.log[:-40]
 
@@ -200,6 +211,16 @@ class Session:
         settings = self.prog.termios()
         return settings if self.still_stopped() else None
 
+    def wait_resumed(self):
+        """Nothing more is typed until the program runs again: a Ctrl+Z typed
+        at the controller's cooked line would throw the line away, as it does
+        at a shell's prompt, and nobody would bring the program back."""
+        give_up = time.time() + self.args.timeout
+        while self.still_stopped():
+            if time.time() >= give_up:
+                self.fail("hang: still stopped %ss after the job controller was told to go on" % self.args.timeout)
+            self.prog.read_available(0.005)
+
     def check_terminal_given_back(self, when, modes=None, settings=None):
         problems = self.model.differences(self.initial_modes, modes)
         now = settings
@@ -218,6 +239,7 @@ class Session:
                 # settings are judged only while it is still stopped.
                 self.check_terminal_given_back("while stopped (%s)" % marker, modes, self.settings_while_stopped())
                 self.send("\n")  # the job controller brings it back
+                self.wait_resumed()
             elif marker.startswith("exit="):
                 ended = True
         return ended or self.prog.closed
@@ -403,6 +425,7 @@ def main():
     parser.add_argument("--seed", type=int, default=None, help="the campaign's seed (default: from the clock)")
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds before the program counts as hung")
     parser.add_argument("--keep", action="store_true", help="keep the scratch directory")
+    parser.add_argument("--dump", metavar="DIR", help="on a failure, write the whole output and the events there")
     parser.add_argument("--verbose", action="store_true", help="show the program's last output on a failure")
     args = parser.parse_args()
     if not os.access(args.binary, os.X_OK):

@@ -212,11 +212,13 @@ class Session:
         return settings if self.still_stopped() else None
 
     def wait_resumed(self):
-        """Nothing more is typed until the program runs again: a Ctrl+Z typed
+        """Nothing more is typed until the program runs again or has stopped
+        once more (two Ctrl+Z in a row, one of them pasted): a Ctrl+Z typed
         at the controller's cooked line would throw the line away, as it does
         at a shell's prompt, and nobody would bring the program back."""
         give_up = time.time() + self.args.timeout
-        while self.still_stopped():
+        markers = len(self.model.markers)
+        while self.still_stopped() and len(self.model.markers) == markers:
             if time.time() >= give_up:
                 self.fail("hang: still stopped %ss after the job controller was told to go on" % self.args.timeout)
             self.prog.read_available(0.005)
@@ -230,19 +232,31 @@ class Session:
             self.fail("%s the terminal is not as it was: %s" % (when, "; ".join(problems)))
 
     def handle_markers(self):
-        """Answers a stop; True when the program has ended."""
+        """Answers the latest stop; True when the program has ended."""
         ended = False
-        for marker, modes in self.new_markers():
-            if marker.startswith("stopped"):
+        while True:
+            found = self.new_markers()
+            if not found:
+                return ended or self.prog.closed
+            stops = [i for i, (marker, _) in enumerate(found) if marker.startswith("stopped")]
+            if stops and any(marker.startswith("exit=") for marker, _ in found[stops[-1]:]):
+                stops.append(len(found))  # it went on and ended: no stop is left to answer
+            for i, (marker, modes) in enumerate(found):
+                if marker.startswith("exit="):
+                    ended = True
+                if not marker.startswith("stopped"):
+                    continue
                 self.stats["stops"] += 1
+                if i != stops[-1]:
+                    # It has gone on since (and stopped again, or ended): the
+                    # modes it left then are judged, the settings are not.
+                    self.check_terminal_given_back("while stopped (%s)" % marker, modes)
+                    continue
                 # Keys sent meanwhile may have brought it back already; the
                 # settings are judged only while it is still stopped.
                 self.check_terminal_given_back("while stopped (%s)" % marker, modes, self.settings_while_stopped())
                 self.send("\n")  # the job controller brings it back
                 self.wait_resumed()
-            elif marker.startswith("exit="):
-                ended = True
-        return ended or self.prog.closed
 
     def probe(self):
         """A resize always brings a repaint from a program that is alive (and

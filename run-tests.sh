@@ -26,9 +26,10 @@ cmake --build "$here/build-sanitize" -j"$jobs"
 
 # The sanitizer build in a pseudo-terminal: a short random campaign of keys,
 # mouse, pastes, raw bytes, resizes, stops and endings, then kills while it
-# writes its files.
-python3 "$here/tests/fuzz/pty_fuzz.py" "$here/build-sanitize/solvarium"
-python3 "$here/tests/fuzz/kill_test.py" "$here/build-sanitize/solvarium"
+# writes its files. Fixed seeds, so that every run tries the same events;
+# the README tells how to run campaigns of other seeds.
+python3 "$here/tests/fuzz/pty_fuzz.py" "$here/build-sanitize/solvarium" --seed 20261224
+python3 "$here/tests/fuzz/kill_test.py" "$here/build-sanitize/solvarium" --seed 1
 
 "$here/tests/package/package_test.sh"
 echo "All tests passed."

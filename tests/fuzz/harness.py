@@ -3,9 +3,9 @@
 The program runs as a foreground job of its own under a small job
 controller in a session of its own, so Ctrl+Z really stops it; the
 controller prints a marker when it stops and when it ends, and resumes it
-when told. A scratch directory holds its working files and stand-ins for
-the companion programs, the print spooler and the shell; the stand-ins mark
-their own output so that the terminal model does not judge it.
+when told (SIGUSR1). A scratch directory holds its working files and
+stand-ins for the companion programs, the print spooler and the shell; the
+stand-ins mark their own output so that the terminal model does not judge it.
 """
 
 import fcntl
@@ -268,6 +268,13 @@ class Program:
                 os.kill(pid, sig)
             except ProcessLookupError:
                 pass
+
+    def resume(self):
+        """Tells the job controller to bring the stopped program back."""
+        try:
+            os.kill(self.controller, signal.SIGUSR1)
+        except ProcessLookupError:
+            pass
 
     def cpu_seconds(self, pid):
         try:

@@ -1,7 +1,9 @@
 """Runs a program as the foreground job of the terminal it is given, as a
 shell with job control does: the program gets a process group of its own and
-the terminal, a stop hands the terminal back here, and a line typed then
-brings the program back. Markers tell the driver what happened:
+the terminal, and a stop hands the terminal back here. SIGUSR1 then brings
+the program back, as `fg` would: the driver sends it rather than typing a
+line, since keys typed at a cooked line can throw the line away (Ctrl+Z,
+Ctrl+U) or quote its end (Ctrl+V). Markers tell the driver what happened:
 ESC ] 7770 ; stopped <status> BEL and ESC ] 7770 ; exit=<status> BEL, the
 status counted as a shell counts it (128 + the signal).
 
@@ -27,8 +29,11 @@ def main():
     # keys typed while the program is stopped never end it.
     for sig in (signal.SIGTTOU, signal.SIGTTIN, signal.SIGTSTP, signal.SIGINT, signal.SIGQUIT):
         signal.signal(sig, signal.SIG_IGN)
+    # Held until a stop waits for it, so that one sent early is not lost.
+    signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGUSR1})
     child = os.fork()
     if child == 0:
+        signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGUSR1})
         os.setpgid(0, 0)
         os.tcsetpgrp(tty, os.getpid())
         os.close(tty)
@@ -52,12 +57,7 @@ def main():
         if os.WIFSTOPPED(status):
             os.tcsetpgrp(tty, os.getpgrp())
             mark("stopped %d" % (128 + os.WSTOPSIG(status)))
-            line = b""
-            while b"\n" not in line:
-                piece = os.read(tty, 1024)
-                if not piece:
-                    break
-                line += piece
+            signal.sigwait({signal.SIGUSR1})
             os.tcsetpgrp(tty, child)
             os.killpg(child, signal.SIGCONT)
             continue

@@ -213,9 +213,8 @@ class Session:
 
     def wait_resumed(self):
         """Nothing more is typed until the program runs again or has stopped
-        once more (two Ctrl+Z in a row, one of them pasted): a Ctrl+Z typed
-        at the controller's cooked line would throw the line away, as it does
-        at a shell's prompt, and nobody would bring the program back."""
+        once more (two Ctrl+Z in a row, one of them pasted): what is typed
+        while it is stopped waits at the cooked line until it comes back."""
         give_up = time.time() + self.args.timeout
         markers = len(self.model.markers)
         while self.still_stopped() and len(self.model.markers) == markers:
@@ -252,10 +251,9 @@ class Session:
                     # modes it left then are judged, the settings are not.
                     self.check_terminal_given_back("while stopped (%s)" % marker, modes)
                     continue
-                # Keys sent meanwhile may have brought it back already; the
-                # settings are judged only while it is still stopped.
+                # The settings are judged only while it is still stopped.
                 self.check_terminal_given_back("while stopped (%s)" % marker, modes, self.settings_while_stopped())
-                self.send("\n")  # the job controller brings it back
+                self.prog.resume()  # as `fg` at a shell's prompt
                 self.wait_resumed()
 
     def probe(self):

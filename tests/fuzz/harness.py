@@ -145,7 +145,15 @@ class Program:
         binary = os.path.abspath(binary)
         self.master, slave = os.openpty()
         set_size(slave, rows, cols)
-        # The terminal as the user's shell would hand it over: what every ending gives back.
+        # The terminal as the user's shell would hand it over: what every
+        # ending gives back. Cooked, but without flow control and without
+        # the flush that Ctrl+C and Ctrl+Z make there (NOFLSH): keys still on
+        # their way when the program cooks the terminal for a stop would
+        # otherwise hold or throw away the output, markers among it.
+        settings = termios.tcgetattr(slave)
+        settings[0] &= ~termios.IXON
+        settings[3] |= termios.NOFLSH
+        termios.tcsetattr(slave, termios.TCSANOW, settings)
         self.initial_termios = termios.tcgetattr(slave)
         self.controller = os.fork()
         if self.controller == 0:

@@ -135,6 +135,9 @@ class Session:
                     wchan = f.read()
                 with open("/proc/%s/syscall" % name) as f:
                     call = SYSCALLS.get(f.read().split(" ", 1)[0], "system call")
+                with open("/proc/%s/status" % name) as f:
+                    masks = dict(line.split(":\t", 1) for line in f if line[:6] in ("SigPnd", "ShdPnd", "SigBlk"))
+                call += " (%s)" % ", ".join("%s %s" % (k, v.strip().lstrip("0") or "0") for k, v in masks.items())
                 found.append("%s %s %s (%s) in %s, %s" % (name, fields[0], head.split("(", 1)[1], fields[1],
                                                           wchan, call))
             except (OSError, IndexError, ValueError):

@@ -181,6 +181,27 @@ TEST(TerminalSession, AnEndingSignalWhileTheModesAreSetStillRestoresTheTerminal)
     }
 }
 
+// A second ending signal while the first is restoring the terminal (the
+// terminal slow to take the restore) waits for the restore to finish.
+TEST(TerminalSession, ASecondEndingSignalWaitsForTheRestore) {
+    PtyChild child([] {
+        ::signal(SIGHUP, SIG_DFL);  // whatever the test runner's shell ignores
+        TerminalSession session;
+        session.write_all("READY");
+        for (;;) session.write_all("x");  // until the terminal takes not one byte more
+        return 0;
+    });
+    ASSERT_TRUE(child.read_until("READY"));
+    ::usleep(200'000);  // the output fills up: the child waits in a write
+    ASSERT_EQ(::kill(child.pid(), SIGTERM), 0);
+    ::usleep(100'000);  // its handler waits in the write of the restore
+    ASSERT_EQ(::kill(child.pid(), SIGHUP), 0);
+    ::usleep(100'000);
+    const int status = child.wait();  // reads all: the restore goes through
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(cooked(child.modes()));
+}
+
 // Ctrl+C ends the program at once; Ctrl+B and Ctrl+\ are keys like any other.
 TEST(TerminalSession, CtrlCEndsAtOnceWhileOtherControlKeysArriveAsBytes) {
     PtyChild child([]() -> int {

@@ -129,7 +129,7 @@ struct InstalledHandlers {
 };
 InstalledHandlers installed;
 
-void install(int sig, void (*handler)(int), int flags, bool respect_ignored) {
+void install(int sig, void (*handler)(int), int flags, bool respect_ignored, const sigset_t& held) {
     struct sigaction old {};
     ::sigaction(sig, nullptr, &old);
     // A signal the user's shell told us to ignore (nohup, a background job) stays ignored.
@@ -137,7 +137,7 @@ void install(int sig, void (*handler)(int), int flags, bool respect_ignored) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;
-    sigemptyset(&action.sa_mask);
+    action.sa_mask = held;
     ::sigaction(sig, &action, nullptr);
     installed.saved[installed.count] = old;
     installed.signals[installed.count] = sig;
@@ -149,9 +149,15 @@ void install_handlers() {
     alternate.ss_sp = crash_stack;
     alternate.ss_size = sizeof crash_stack;
     ::sigaltstack(&alternate, nullptr);
-    for (int sig : kNotifiedSignals) install(sig, on_notified_signal, SA_RESTART, false);
-    for (int sig : kEndingSignals) install(sig, on_ending_signal, SA_ONSTACK, true);
-    for (int sig : kCrashSignals) install(sig, on_ending_signal, SA_ONSTACK, false);
+    sigset_t none, endings;
+    sigemptyset(&none);
+    sigemptyset(&endings);
+    for (int sig : kEndingSignals) sigaddset(&endings, sig);
+    for (int sig : kNotifiedSignals) install(sig, on_notified_signal, SA_RESTART, false, none);
+    // A second ending signal waits while the terminal is being restored:
+    // its handler would find the restore begun and end us halfway through.
+    for (int sig : kEndingSignals) install(sig, on_ending_signal, SA_ONSTACK, true, endings);
+    for (int sig : kCrashSignals) install(sig, on_ending_signal, SA_ONSTACK, false, endings);
 }
 
 void remove_handlers() {

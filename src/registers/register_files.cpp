@@ -120,10 +120,11 @@ void print_registers() {
     if (!platform::dos::print(printed_register_list(registers()))) printer_not_ready();
 }
 
-void write_exchange_file() {
-    if (!platform::dos::write_file(kExchangeFile, register_file_text(registers())))
-        show_notice("Error opening SVPASREG.DAT ?", colours().alert, false);
+bool write_exchange_file() {
+    const bool written = platform::dos::write_file(kExchangeFile, register_file_text(registers()));
+    if (!written) show_notice("Error opening SVPASREG.DAT ?", colours().alert, false);
     clear_work_area();
+    return written;
 }
 
 void read_exchange_file() {

@@ -29,5 +29,5 @@ std::string printed_register_list(const RegisterBank& bank);
 void write_register_file();  // utility "Write Registers"
 void read_register_file();   // utility "Read Registers"
 void print_registers();      // utility "Print Registers"
-void write_exchange_file();  // before ohmwise.exe
+bool write_exchange_file();  // before ohmwise.exe; false when it could not be written
 void read_exchange_file();   // after ohmwise.exe

@@ -25,10 +25,7 @@ const Companion kDrifter{"drifter.exe", "drifter.exe", "Drifter", "Not enough me
 
 namespace {
 
-constexpr const char* kExchangeFile = "svpasreg.dat";
-
-// Whether the exchange file now holds the registers. When it could not be
-// written, an older file left in its place must not be read back over them.
+// Whether the exchange file holds the registers as they are.
 bool exchange_file_holds_registers() {
     const auto bytes = platform::dos::read_file(kExchangeFile);
     return bytes && *bytes == register_file_text(registers());
@@ -46,8 +43,9 @@ void run_companion(const Companion& companion, bool exchange_registers) {
     clear_screen();
     bool exchanged = false;
     if (exchange_registers) {
-        write_exchange_file();
-        exchanged = exchange_file_holds_registers();
+        // When it could not be written, an older file left in its place must
+        // not be read back over the registers.
+        exchanged = write_exchange_file();
     }
     switch (platform::dos::run_program(companion.file, companion.program_name)) {
         case platform::StartResult::ran:

@@ -1,7 +1,6 @@
 #include "calculator/calculator_screen.h"
 
 #include "common/program_values.h"
-#include "calculator/calculator.h"
 #include "registers/register_dialogues.h"
 #include "registers/display_rule.h"
 #include "winkit/screen.h"

@@ -5,7 +5,6 @@
 #include "common/program_values.h"
 #include "calculator/commands.h"
 #include "winkit/message.h"
-#include "winkit/message.h"
 
 namespace {
 

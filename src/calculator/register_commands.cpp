@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "common/program_values.h"
-#include "calculator/calculator.h"
 #include "registers/register_dialogues.h"
 #include "calculator/calculator_screen.h"
 #include "calculator/commands.h"

@@ -4,7 +4,6 @@
 
 #include "convert/catalogue.h"
 #include "convert/conversion_entry.h"
-#include "registers/register_dialogues.h"
 #include "winkit/screen.h"
 
 namespace {

@@ -20,25 +20,12 @@ bool write_file(std::string_view name, std::string_view bytes) {
     return write_file_atomically(machine().file(name), bytes);
 }
 
-bool file_exists(std::string_view name) {
-    std::error_code ec;
-    return std::filesystem::exists(machine().file(name), ec);
-}
+bool file_exists(std::string_view name) { return platform::file_exists(machine().file(name)); }
 
 bool delete_file(std::string_view name) {
     std::error_code ec;
     std::filesystem::remove(machine().file(name), ec);
     return !ec;
-}
-
-std::vector<std::string> file_names() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(machine().working_directory(), ec);
-    if (ec) return names;
-    for (const auto& entry : it)
-        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
-    return names;
 }
 
 std::string current_directory() { return machine().working_directory().string(); }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
 
@@ -19,9 +18,6 @@ bool write_file(std::string_view name, std::string_view bytes);
 bool file_exists(std::string_view name);
 // A file already gone counts as deleted; false only when the deletion is refused.
 bool delete_file(std::string_view name);
-
-// The names of the regular files in the directory.
-std::vector<std::string> file_names();
 
 // The directory in full, as the status panel shows it.
 std::string current_directory();

@@ -87,7 +87,6 @@ void check_fonts_and_video() {
         program().font_mode = mode;
         return;
     }
-    set_video_mode(VideoMode::text);
 }
 
 void start_up() {

@@ -34,7 +34,6 @@ public:
         if (inside(x, y)) pixels_[index(x, y)] = static_cast<std::uint8_t>(colour & 15);
     }
     void fill(PixelRect r, int colour);
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
     // The smallest rectangle that holds every pixel in which two pictures of
     // one size differ (empty when they are alike).

@@ -41,18 +41,15 @@ public:
     int height() const { return picture_.height(); }
 
     void set_colour(int colour) { colour_ = colour & 15; }
-    int colour() const { return colour_; }
     void move_to(Point p) { position_ = p; }
     Point position() const { return position_; }
 
     void plot(int x, int y) { picture_.plot(x, y, colour_); }
     void line(Point from, Point to);  // in the current colour, both ends drawn
-    void clear() { picture_.fill({0, 0, width(), height()}, 0); }
 
     // BIOS text in a graphics mode: a character cell drawn in the colour of
     // its attribute's foreground on black, and a rectangle of cells cleared
     // (the text window). Rows and columns beyond the picture are clipped.
-    int text_rows() const { return cells_ ? cells_->text_rows : 0; }
     void write_cell(int row, int col, std::uint8_t ch, int attr);
     void clear_cells(int top, int left, int bottom, int right);
 

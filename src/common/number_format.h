@@ -12,6 +12,12 @@ constexpr bool is_c_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_c_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+constexpr char c_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline std::string c_lower(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = c_lower(c);
+    return lowered;
+}
 
 // Shown in place of a number that is infinite or not a number.
 inline constexpr const char* kNotFiniteText = "out of range";

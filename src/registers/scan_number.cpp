@@ -14,8 +14,7 @@ namespace {
 // with the characters it may carry in brackets ("nan(0x7ff)").
 bool non_number_word(std::string_view word) {
     if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
-    std::string lower(word);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = c_lower(word);
     static constexpr std::array<std::string_view, 3> kWords = {"inf", "infinity", "nan"};
     if (std::find(kWords.begin(), kWords.end(), lower) != kWords.end()) return true;
     return lower.starts_with("nan(") && lower.ends_with(")");

@@ -17,8 +17,7 @@ constexpr std::size_t kMostLines = 24;
 
 bool ends_block(std::string_view line) {
     if (line.size() < 3) return false;
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    return lower(line[0]) == 'e' && lower(line[1]) == 'n' && lower(line[2]) == 'd';
+    return c_lower(line.substr(0, 3)) == "end";
 }
 
 TextBlock shown_lines(TextBlock block) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/graphics/font_request.h"
+#include "common/number_format.h"
 
 namespace platform {
 namespace {
@@ -32,11 +33,6 @@ constexpr std::array<Typeface, 3> kTypefaces = {{
     {"script", "scriptc.jhf", {"script", "scriptb"}, false},
 }};
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 const Typeface* typeface_named(std::string_view name) {
     for (const Typeface& t : kTypefaces)
         if (t.name == name) return &t;
@@ -45,7 +41,7 @@ const Typeface* typeface_named(std::string_view name) {
 
 // A font file's typeface: the one whose file names hold its name, else the name itself.
 std::string typeface_of(const std::filesystem::path& file) {
-    const std::string stem = lower(file.stem().string());
+    const std::string stem = c_lower(file.stem().string());
     for (const Typeface& t : kTypefaces)
         if (std::find(t.file_names.begin(), t.file_names.end(), stem) != t.file_names.end()) return std::string(t.name);
     return stem;
@@ -56,7 +52,7 @@ std::vector<std::filesystem::path> font_files_in(const std::filesystem::path& di
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code type_ec;
-        if (it->is_regular_file(type_ec) && lower(it->path().extension().string()) == ".fon") files.push_back(it->path());
+        if (it->is_regular_file(type_ec) && c_lower(it->path().extension().string()) == ".fon") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -70,7 +70,13 @@ std::string PictureView::update(const Framebuffer& picture, PictureForm form, Te
                                 ColourDepth depth) {
     if (form != form_) reset();
     form_ = form;
-    return form == PictureForm::sixel ? update_sixel(picture, terminal) : update_blocks(picture, terminal, depth);
+    // Asked at every wait for input: a picture already shown costs one comparison.
+    if (shown_picture_ && shown_on_ == terminal && *shown_picture_ == picture) return {};
+    std::string out =
+        form == PictureForm::sixel ? update_sixel(picture, terminal) : update_blocks(picture, terminal, depth);
+    shown_picture_ = picture;
+    shown_on_ = terminal;
+    return out;
 }
 
 std::string PictureView::update_sixel(const Framebuffer& picture, TerminalGeometry terminal) {
@@ -92,9 +98,7 @@ std::string PictureView::update_sixel(const Framebuffer& picture, TerminalGeomet
                 std::min(l.width, (right + l.cell_width - 1) / l.cell_width * l.cell_width),
                 std::min(l.height, (bottom + l.cell_height - 1) / l.cell_height * l.cell_height)};
     }
-    out += cursor_move(-1, -1, row, col) + sixel_of(picture, l, area);
-    shown_picture_ = picture;
-    return out;
+    return out + cursor_move(-1, -1, row, col) + sixel_of(picture, l, area);
 }
 
 std::string PictureView::update_blocks(const Framebuffer& picture, TerminalGeometry terminal, ColourDepth depth) {

@@ -18,6 +18,7 @@ enum class PictureForm { sixel, blocks };
 struct TerminalGeometry {
     int rows = 0, cols = 0;
     int cell_width = 0, cell_height = 0;  // 0: not told
+    bool operator==(const TerminalGeometry&) const = default;
 };
 
 // The terminal's size as the kernel knows it.
@@ -35,6 +36,7 @@ private:
     std::string update_blocks(const Framebuffer& picture, TerminalGeometry terminal, ColourDepth depth);
 
     std::optional<Framebuffer> shown_picture_;
+    TerminalGeometry shown_on_;
     std::optional<BlockGrid> shown_blocks_;
     PictureForm form_ = PictureForm::blocks;
 };

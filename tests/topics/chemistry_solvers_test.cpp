@@ -188,8 +188,9 @@ const ResultCase kResults[] = {
     {"van der Waals volume within the molecules' own", kVanDerWaals, 1, kCarbonDioxide, "0.04\r1\r300\r",
      {{14, 10, "The volume must exceed n·b (moles times b).", &ColourScheme::error_message}},
      0.0},
+    // M = 3 R T / u², R = 8.3145 J/(mol·K), in kg/kmol
     {"rms molar mass of nitrogen", kRms, 2, 0, "516.964\r300\r", {{14, 10, "Moles            : 28.000 kg/kmol"}},
-     28.000000881984782},
+     3 * 8.3145 * 300 * 1000 / (516.964 * 516.964)},
     {"rms temperature of nitrogen", kRms, 3, 0, "516.964\r28\r", {{17, 10, "Temperature      : 300.000 Kelvins"}},
      299.9999905501634},
     {"rms molar mass without a velocity: 0, no message", kRms, 2, 0, "0\r300\r",

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
 constexpr std::string_view kNotice = "The selections with the '*' have an INFO Screen.";
 
 enum Item { kIdealGas = 1, kVanDerWaals, kRms, kEnergy, kConversion, kReturn };

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
-constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
 constexpr std::string_view kNotice = "Indexes: CRC Handbook of Chemistry & Physics; Halliday & Resnick.";
 
 enum Item { kCritical = 1, kBrewster, kInterference, kRayleigh, kSpeed, kConversion, kReturn };

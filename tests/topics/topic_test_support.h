@@ -9,6 +9,10 @@
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
+// What a solver says on a division by zero, and the question after a pass.
+inline constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
+inline constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
+
 // A line of text the user reads, in the colour that matters.
 struct Line {
     int row, col;

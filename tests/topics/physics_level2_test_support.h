@@ -17,12 +17,6 @@ enum Item {
     kDoppler, kRotational, kAngularFrequency, kKinetic, kSpring, kMechanical, kConversion, kReturn
 };
 
-// The end-of-calculation dialogue, the last three rows of a solver's screen.
-inline constexpr std::string_view kSaveMenuRows =
-    "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-    "         ║       eXit       Save to register    New values     ║\n"
-    "         ╚═════════════════════════════════════════════════════╝\n";
-
 // Keys typed from the topic menu into a solver, for tables of cases.
 struct SolverKeys {
     const char* name;

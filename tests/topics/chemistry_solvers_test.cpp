@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
 constexpr std::string_view kNotice = "The selections with the '*' have an INFO Screen.";
 
 enum Item { kIdealGas = 1, kVanDerWaals, kRms, kEnergy, kConversion, kReturn };
@@ -40,7 +39,7 @@ struct WholeScreen {
 TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
     const WholeScreen screens[] = {
         {"ideal gas, volume", kIdealGas, 2, 0, "1\r1\r273.15\r",
-         work_area_of({
+         work_area_over_save_menu({
              "",
              "              █ THE IDEAL GAS LAW █           ╔═══════════════════╗",
              "                                              ║ SOLVE FOR VOLUME  ║",
@@ -55,9 +54,6 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
              "",
              "",
              "",
-             "         ╔═══════════════════►Select Option◄═══════════════════╗",
-             "         ║       eXit       Save to register    New values     ║",
-             "         ╚═════════════════════════════════════════════════════╝",
          }),
          {{6, 15, "█ THE IDEAL GAS LAW █", &ColourScheme::menu_box}, {7, 49, "SOLVE FOR VOLUME", &ColourScheme::menu_box},
           {9, 10, "Enter pressure"}, {9, 45, "1", &ColourScheme::menu_box}, {9, 46, " atm"},
@@ -65,7 +61,7 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
         // The gas menu's choice is shown in a box the prompts' fields then
         // cut into, and the formula's last bracket goes with the caption box.
         {"van der Waals, CO2, pressure", kVanDerWaals, 1, kCarbonDioxide, "1\r1\r300\r",
-         work_area_of({
+         work_area_over_save_menu({
              "         Solving for Real Gases using              ╔═════════════════════╗",
              "         Van De Waals Equation.                    ║ SOLVE FOR PRESSURE  ║",
              "         Formula used :Pobs = (nRT/V-nb)-(a(n/V)²  ╚═════════════════════╝",
@@ -80,9 +76,6 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
              "         Ideal Gas Pressure        : 24.618 atm           │b= 0.043    │",
              "                                                          ╘════════════╛",
              "",
-             "         ╔═══════════════════►Select Option◄═══════════════════╗",
-             "         ║       eXit       Save to register    New values     ║",
-             "         ╚═════════════════════════════════════════════════════╝",
          }),
          {{5, 10, "Solving for Real Gases using", &ColourScheme::menu_box},
           {7, 10, "Formula used :Pobs", &ColourScheme::menu_box},
@@ -93,7 +86,7 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
           {14, 10, "Real Gas Pressure         : 22.124 atm", &ColourScheme::menu_box},
           {16, 10, "Ideal Gas Pressure        : 24.618 atm", &ColourScheme::menu_box}}},
         {"rms velocity of nitrogen", kRms, 1, 0, "28\r300\r",
-         work_area_of({
+         work_area_over_save_menu({
              "         Root mean square velocity of a gas.",
              "         Formula used :Urms = sqrt(3*R*t/M)     ╔═════════════════╗",
              "                                                ║ SOLVE FOR Urms  ║",
@@ -108,16 +101,13 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
              "",
              "",
              "",
-             "         ╔═══════════════════►Select Option◄═══════════════════╗",
-             "         ║       eXit       Save to register    New values     ║",
-             "         ╚═════════════════════════════════════════════════════╝",
          }),
          {{5, 10, "Root mean square velocity of a gas.", &ColourScheme::menu_box},
           {7, 51, "SOLVE FOR Urms", &ColourScheme::menu_box},
           {10, 46, " kg/kmol"},
           {14, 10, "Root mean square velocity   : 516.964 m/s", &ColourScheme::menu_box}}},
         {"energy change", kEnergy, 0, 0, "1\r2\r1\r0\r",
-         work_area_of({
+         work_area_over_save_menu({
              "",
              "         Energy system change as applied to gases.",
              "         Formula :δE = q + (-pδv)",
@@ -132,9 +122,6 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
              "         Work done  (Joules) : -101.300 Joules",
              "         Energy Change       : -101.300 Joules",
              "",
-             "         ╔═══════════════════►Select Option◄═══════════════════╗",
-             "         ║       eXit       Save to register    New values     ║",
-             "         ╚═════════════════════════════════════════════════════╝",
          }),
          {{7, 10, "Formula :δE = q + (-pδv)", &ColourScheme::menu_box},
           {15, 10, "Work done (L · atm) : -1.000 L · atm", &ColourScheme::menu_box},
@@ -188,8 +175,9 @@ const ResultCase kResults[] = {
     {"van der Waals volume within the molecules' own", kVanDerWaals, 1, kCarbonDioxide, "0.04\r1\r300\r",
      {{14, 10, "The volume must exceed n·b (moles times b).", &ColourScheme::error_message}},
      0.0},
+    // M = 3 R T / u², R = 8.3145 J/(mol·K), in kg/kmol
     {"rms molar mass of nitrogen", kRms, 2, 0, "516.964\r300\r", {{14, 10, "Moles            : 28.000 kg/kmol"}},
-     28.000000881984782},
+     3 * 8.3145 * 300 * 1000 / (516.964 * 516.964)},
     {"rms temperature of nitrogen", kRms, 3, 0, "516.964\r28\r", {{17, 10, "Temperature      : 300.000 Kelvins"}},
      299.9999905501634},
     {"rms molar mass without a velocity: 0, no message", kRms, 2, 0, "0\r300\r",

@@ -32,7 +32,8 @@ TEST(ElectrostaticsFormulas, CoulombInItsThreeDirections) {
 TEST(ElectrostaticsFormulas, FieldCapacitorInductance) {
     using namespace electrostatics;
     const Solved e = field_and_voltage(0, v({1e-9, 1}));
-    EXPECT_NEAR(e.results[point_charge::field], 8.991804694456771, 1e-12);  // 1e-9 / (4π·8.85e-12)
+    // 1e-9 / (4π·8.85e-12), with π taken as 3.14159265359
+    EXPECT_NEAR(e.results[point_charge::field], 8.991804694456771, 1e-12);
     EXPECT_NEAR(e.results[point_charge::voltage], 8.991804694456771, 1e-12);
     EXPECT_EQ(field_and_voltage(0, v({1e-9, 0})).by_zero_boxes, 1);
     EXPECT_DOUBLE_EQ(plate_capacitor(0, v({1, 0.001})).results[0], 8.85e-9);

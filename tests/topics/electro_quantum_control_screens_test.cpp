@@ -2,7 +2,7 @@
 // user sees it after one calculation, the work area compared as one block.
 // Positions as the solvers' paragraphs give them; the numbers worked out
 // independently (see the formula tests).
-#include "support/scripted_test.h"
+#include "topic_test_support.h"
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
 #include "topics/quantum.h"
@@ -16,7 +16,7 @@ struct Screen {
     const char* first;  // before the moves down the topic menu
     int downs;          // to the solver's item
     const char* keys;   // Enter on the item, then the values
-    const char* block;  // rows 5 to 21 from column 1
+    const char* block;  // rows 5 to 18 from column 1, over the save dialogue
 };
 
 const Screen kScreens[] = {
@@ -36,9 +36,6 @@ const Screen kScreens[] = {
    Separation       : 1.000 meters
    Charge Q1        : 1.000e-006 coulombs
    Charge Q2        : 1.000e-006 coulombs
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"Coulomb, separation of unlike charges: no real root", electrostatics_menu, "\r", 1, "\r1e-6\r-1e-6\r1\r",
      R"(
@@ -56,9 +53,6 @@ const Screen kScreens[] = {
 
                         Negative Square Root Error.
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"field and voltage of 1 nC at 1 m", electrostatics_menu, "", 1, "\r1e-9\r1\r",
      R"(
@@ -76,9 +70,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"plate capacitor of 1 m² at 1 mm", electrostatics_menu, "", 2, "\r1\r0.001\r",
      R"(
@@ -96,9 +87,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"inductance of 100 turns", electrostatics_menu, "", 4, "\r100\r0.01\r2\r",
      R"(
@@ -116,9 +104,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"the sun at 5800 °K", quantum_menu, "", 0, "\r5800\r",
      R"(
@@ -136,9 +121,6 @@ const Screen kScreens[] = {
          Radiancy  :  6.416e+007 W/m²
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"de Broglie at 100 V", quantum_menu, "", 1, "\r100\r",
      R"(
@@ -156,9 +138,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"Compton shift at 90°", quantum_menu, "", 2, "\r90\r",
      R"(
@@ -176,9 +155,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"energy uncertainty over 1 ns", quantum_menu, "", 3, "\r\r1e-9\r",
      R"(
@@ -196,9 +172,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"zeta from a 16.303 % overshoot", control_systems_menu, "", 0, "\r0\r16.303\r",
      R"(
@@ -216,9 +189,6 @@ const Screen kScreens[] = {
          Overshoot :  16.303 %
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"settling and peak time, zeta 0.5, wn 2", control_systems_menu, "", 1, "\r0.5\r2\r",
      R"(
@@ -236,9 +206,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
 };
 
@@ -249,7 +216,7 @@ TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
         pc.type(s.first);
         for (int i = 0; i < s.downs; ++i) pc.extended(key::down);
         pc.type(s.keys);
-        pc.check([&] { EXPECT_EQ(work_area(), s.block + 1) << s.name; });
+        pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(kSaveMenuRows)) << s.name; });
         run(s.menu);
     }
 }

@@ -27,7 +27,7 @@ TEST(OpticsFormulas, CriticalAndBrewsterAngles) {
         SCOPED_TRACE(c.what);
         const Solved s = c.formula(0, v({c.n1, c.n2}));
         ASSERT_FALSE(s.refused());
-        EXPECT_NEAR(s.results[reflection::radians], c.radians, 1e-4);
+        EXPECT_NEAR(s.results[reflection::radians], c.radians, 1e-12);
         EXPECT_NEAR(s.results[reflection::degrees], c.degrees, 1e-9);
     }
 }

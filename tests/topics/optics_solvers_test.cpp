@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
-constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
 constexpr std::string_view kNotice = "Indexes: CRC Handbook of Chemistry & Physics; Halliday & Resnick.";
 
 enum Item { kCritical = 1, kBrewster, kInterference, kRayleigh, kSpeed, kConversion, kReturn };
@@ -109,7 +107,7 @@ TEST_F(OpticsTest, EachSolversWholeWorkArea) {
           {15, 43, "0.286 deg", &ColourScheme::menu_box}}},
         // The value's leading blank, at column 33, takes the label's colon.
         {"Rayleigh, separation", kRayleigh, 3, [this] { pc.type("5.5e-7\r0.1\r"); },
-         work_area_of({
+         work_area_over_save_menu({
              "    Rayleighs Criterion for resolvability is    ╔═══════════════════════╗",
              "    used to calculate the angle of resolution,  ║ SOLVE FOR SEPARATION  ║",
              "    lens diameter or wavelength of light.       ╚═══════════════════════╝",
@@ -124,15 +122,12 @@ TEST_F(OpticsTest, EachSolversWholeWorkArea) {
              "                                 3.845e-004 degrees",
              "",
              "",
-             "         ╔═══════════════════►Select Option◄═══════════════════╗",
-             "         ║       eXit       Save to register    New values     ║",
-             "         ╚═════════════════════════════════════════════════════╝",
          }),
          {{5, 5, "Rayleighs Criterion", &ColourScheme::menu_box},
           {15, 5, "Angle of Resolution", &ColourScheme::menu_box},
           {16, 34, "3.845e-004 degrees", &ColourScheme::menu_box}}},
         {"speed in water", kSpeed, 2, [this] { pc.type("1.33\r"); },
-         work_area_of({
+         work_area_over_save_menu({
              "    Solve for the speed of light in a medium       ╔══════════════════╗",
              "    or the index of refraction given the,          ║ SOLVE FOR SPEED  ║",
              "    speed of light in a medium.                    ╚══════════════════╝",
@@ -147,9 +142,6 @@ TEST_F(OpticsTest, EachSolversWholeWorkArea) {
              "",
              "",
              "",
-             "         ╔═══════════════════►Select Option◄═══════════════════╗",
-             "         ║       eXit       Save to register    New values     ║",
-             "         ╚═════════════════════════════════════════════════════╝",
          }),
          {{6, 54, "SOLVE FOR SPEED", &ColourScheme::menu_box}, {15, 5, "Speed of Light in Medium : 2.254e+008 m/s"}}},
     };

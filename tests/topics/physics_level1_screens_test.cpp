@@ -8,7 +8,8 @@ struct Screen {
     const char* name;
     int item;
     const char* keys;   // after the item is picked
-    const char* block;  // rows 5 to 21 from column 1
+    const char* block;  // rows 5 to 18 from column 1
+    bool save_menu = true;  // on rows 19 to 21, else they are blank
 };
 
 // Positions as the solvers' paragraphs give them; the numbers worked out by hand.
@@ -29,9 +30,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"momentum from mass and velocity", 2, "\r3\r4\r",
      R"(
@@ -49,9 +47,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"Hooke, the force of a stretched spring", 3, "\r5\r2\r",
      R"(
@@ -69,9 +64,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
     {"wave numbers at 2 m", 4, "2\r",
      R"(
@@ -89,10 +81,8 @@ const Screen kScreens[] = {
 
 
 
-
-
-
-)"},
+)",
+     false},
     {"wave velocity from the string mass", 5, "100\r0\r2\r0.02\r",
      R"(
 
@@ -109,10 +99,8 @@ const Screen kScreens[] = {
     Travel time of pulse  = 0.020 sec
     Linear Density        = 1.000e-002 kg/m
 
-
-
-
-)"},
+)",
+     false},
     {"circular motion", 6, "3\r2\r",
      R"(
                           █ Uniform Circular Motion █
@@ -129,9 +117,6 @@ const Screen kScreens[] = {
 
 
 
-         ╔═══════════════════►Select Option◄═══════════════════╗
-         ║       eXit       Save to register    New values     ║
-         ╚═════════════════════════════════════════════════════╝
 )"},
 };
 
@@ -139,7 +124,7 @@ TEST_F(PhysicsLevel1Test, EachSolverAfterOneCalculation) {
     for (const Screen& s : kScreens) {
         pick(s.item);
         pc.type(s.keys);
-        pc.check([&] { EXPECT_EQ(work_area(), s.block + 1) << s.name; });
+        pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(s.save_menu ? kSaveMenuRows : "\n\n\n")) << s.name; });
         run_topic_menu();
     }
 }

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
-constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
-
 enum Item { kNewton = 1, kMomentum, kHooke, kWaveNumbers, kWaveVelocity, kCircular };
 
 struct ResultCase {

@@ -42,7 +42,9 @@ TEST(PhysicsLevel2Formulas, Results) {
         {"drag", drag_force, 0, v({10, 1.2, 0.5, 0.8}), 0, 24.0},
         {"Doppler at rest", doppler_shift, 0, v({0, 0, 1000}), doppler::moving_away, 1000.0},
         {"Doppler at rest, toward", doppler_shift, 0, v({0, 0, 1000}), doppler::moving_toward, 1000.0},
-        {"Doppler moving away", doppler_shift, 0, v({10, 20, 500}), doppler::moving_away, 458.67768595041326},
+        // f (c - vd) / (c + vs), with sound at c = 343 m/s
+        {"Doppler moving away", doppler_shift, 0, v({10, 20, 500}), doppler::moving_away,
+         500.0 * (343 - 10) / (343 + 20)},
         {"Doppler moving toward", doppler_shift, 0, v({10, 20, 500}), doppler::moving_toward, 546.4396284829721},
         {"E = m g h + m v² / 2", mechanical_energy, 0, v({2, 9.8, 10, 3}), 0, 205.0},
         {"K = m v² / 2", kinetic_energy, kinetic::energy, v({0, 4, 5}), 0, 50.0},

@@ -364,8 +364,8 @@ TEST_F(PhysicsLevel2Motion, DopplerShift) {
               + std::string(kSaveMenuRows));
     EXPECT_EQ(attr_at(5, 33), colours().menu_box);
     EXPECT_EQ(attr_at(12, 5), colours().menu_text);
-    // The moving-away line is the one offered.
-    EXPECT_NEAR(offered(kDoppler, 0, "10\r20\r500\r"), 458.67768595041326, 1e-9);
+    // The moving-away line is the one offered: f (c - vd) / (c + vs), sound at 343 m/s.
+    EXPECT_NEAR(offered(kDoppler, 0, "10\r20\r500\r"), 500.0 * (343 - 10) / (343 + 20), 1e-9);
 
     pick_topic(kDoppler);
     pc.extended(key::f1);

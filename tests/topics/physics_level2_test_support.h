@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/scripted_test.h"
+#include "topic_test_support.h"
 #include "topics/physics_level2.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"
@@ -15,21 +15,6 @@ namespace level2 {
 enum Item {
     kKinematics1 = 1, kKinematics2, kProjectile, kDrag, kParticleWork, kPotential, kCentreOfMass, kGravitational,
     kDoppler, kRotational, kAngularFrequency, kKinetic, kSpring, kMechanical, kConversion, kReturn
-};
-
-inline constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
-// The end-of-calculation dialogue, the last three rows of a solver's screen.
-inline constexpr std::string_view kSaveMenuRows =
-    "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
-    "         ║       eXit       Save to register    New values     ║\n"
-    "         ╚═════════════════════════════════════════════════════╝\n";
-inline constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
-
-// A line a user reads: its text from (row, col), and the colour of its first cell.
-struct Line {
-    int row, col;
-    std::string_view text;
-    int ColourScheme::*colour = &ColourScheme::menu_text;
 };
 
 // Keys typed from the topic menu into a solver, for tables of cases.

@@ -15,22 +15,14 @@ struct Text {
     std::string_view text;
 };
 
-// The save menu under the results.
-const std::vector<Text> kSaveMenu = {
-    {19, 10, "╔═══════════════════►Select Option◄═══════════════════╗"},
-    {20, 10, "║       eXit       Save to register    New values     ║"},
-    {21, 10, "╚═════════════════════════════════════════════════════╝"},
-};
-
 // The work area as a block, built from the texts on it, one to a row
-// (everything else blank).
+// (everything else blank), and the save menu under the results.
 std::string block(const std::vector<Text>& texts, bool save_menu = true) {
-    std::vector<std::string> rows(17);
-    std::vector<Text> all = texts;
-    if (save_menu) all.insert(all.end(), kSaveMenu.begin(), kSaveMenu.end());
-    for (const Text& t : all) rows[static_cast<std::size_t>(t.row - 5)] = std::string(t.col - 1, ' ') + std::string(t.text);
+    std::vector<std::string> rows(save_menu ? 14 : 17);
+    for (const Text& t : texts) rows.at(static_cast<std::size_t>(t.row - 5)) = std::string(t.col - 1, ' ') + std::string(t.text);
     std::string out;
     for (const std::string& line : rows) out += line + "\n";
+    if (save_menu) out += kSaveMenuRows;
     return out;
 }
 

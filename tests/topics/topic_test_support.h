@@ -9,6 +9,17 @@
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
+// What a solver says on a division by zero, and the question after a pass.
+inline constexpr std::string_view kDivideByZero = "Divide by Zero error - Calculation aborted";
+inline constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
+
+// The end-of-calculation dialogue, rows 19 to 21 of a solver's screen from
+// column 1, each without the blanks after it.
+inline constexpr std::string_view kSaveMenuRows =
+    "         ╔═══════════════════►Select Option◄═══════════════════╗\n"
+    "         ║       eXit       Save to register    New values     ║\n"
+    "         ╚═════════════════════════════════════════════════════╝\n";
+
 // A line of text the user reads, in the colour that matters.
 struct Line {
     int row, col;
@@ -41,6 +52,16 @@ protected:
     static std::string work_area_of(std::initializer_list<std::string_view> rows) {
         std::string out;
         for (std::string_view r : rows) out += padded(std::string(r), 78) + "\n";
+        return out;
+    }
+    // The block of a solver's screen: the given rows, then the dialogue.
+    static std::string work_area_over_save_menu(std::initializer_list<std::string_view> rows) {
+        std::string out = work_area_of(rows);
+        for (std::string_view menu = kSaveMenuRows; !menu.empty();) {
+            const std::size_t end = menu.find('\n');
+            out += padded(std::string(menu.substr(0, end)), 78) + "\n";
+            menu.remove_prefix(end + 1);
+        }
         return out;
     }
 };

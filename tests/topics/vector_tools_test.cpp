@@ -1,12 +1,12 @@
 // The six vector tools, driven by keys: the lines a user reads, the tool
 // loop's ways out and its fresh fields.
 #include "math_test_support.h"
+#include "topic_test_support.h"
 #include "topics/vector_tools.h"
 #include "winkit/input.h"
 
 namespace {
 
-constexpr std::string_view kAnother = "Press 'y' to do another calc or (n) to return to previous menu.";
 constexpr MathToolsTest::Colour kBox = &ColourScheme::menu_box;
 constexpr MathToolsTest::Colour kError = &ColourScheme::error_message;
 

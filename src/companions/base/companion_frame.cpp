@@ -23,5 +23,3 @@ void show_companion_keys(std::string_view keys) {
     const std::string shown = " " + std::string(keys) + " ";
     put_text_mid(kKeyRow, colours().menu_text, shown);
 }
-
-void clear_companion_work_area() { clear_region(3, 1, 21, 78); }

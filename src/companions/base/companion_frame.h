@@ -9,6 +9,3 @@ void draw_companion_frame(std::string_view title, std::string_view keys);
 
 // Puts another key line on the bottom edge.
 void show_companion_keys(std::string_view keys);
-
-// Blanks the work area, rows 3 to 21, columns 1 to 78.
-void clear_companion_work_area();

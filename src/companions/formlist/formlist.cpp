@@ -12,6 +12,7 @@
 #include "common/program_values.h"
 #include "companions/base/companion_frame.h"
 #include "companions/base/companion_input.h"
+#include "companions/base/text_field.h"
 #include "companions/formlist/formula_entries.h"
 #include "companions/formlist/list_view.h"
 #include "platform/cp437.h"
@@ -84,15 +85,6 @@ int line_attr(LineKind kind) {
     return 7;
 }
 
-void put_cells(int row, int col, int attr, std::string_view cp437, int width) {
-    set_cursor(row, col);
-    write_cells(attr, width, ' ');
-    for (std::size_t i = 0; i < cp437.size() && i < static_cast<std::size_t>(width); ++i) {
-        set_cursor(row, col + static_cast<int>(i));
-        write_cells(attr, 1, static_cast<unsigned char>(cp437[i]));
-    }
-}
-
 void draw_rules() {
     const int box = colours().menu_box;
     set_cursor(kRuleRow, 1);
@@ -109,7 +101,7 @@ void draw_rules() {
 
 void draw_search(const Screen& s) {
     put_text(kSearchRow, kSearchCol, colours().menu_text, "Search :");
-    put_cells(kSearchRow, kFieldCol, colours().menu_box, s.search, kFieldCells);
+    show_text_field(kSearchRow, kFieldCol, colours().menu_box, kFieldCells, s.search);
     const std::size_t found = entries_found(s.list, s.search);
     const std::string count = c_format("%zu of %zu formulas", found, s.list.entries.size());
     clear_region(kSearchRow, kFieldCol + kFieldCells + 1, kSearchRow, 78);
@@ -126,13 +118,13 @@ void draw_index(const Screen& s) {
     for (int r = 0; r < kRows; ++r) {
         const std::size_t t = first + static_cast<std::size_t>(r);
         if (t >= count) {
-            put_cells(kTop + r, kIndexLeft - 1, 7, "", kIndexCells + 1);
+            show_text_field(kTop + r, kIndexLeft - 1, 7, kIndexCells + 1, "");
             continue;
         }
         const bool found = s.topic_first_line[t] < s.lines.size();
         int attr = found ? colours().menu_box : 8;
         if (current && t == *current) attr = colours().selected_text;
-        put_cells(kTop + r, kIndexLeft - 1, attr, " " + s.list.topics[t], kIndexCells + 1);
+        show_text_field(kTop + r, kIndexLeft - 1, attr, kIndexCells + 1, " " + s.list.topics[t]);
     }
 }
 
@@ -162,8 +154,10 @@ Thumb scroll_thumb(const ListView& v) {
 void draw_list(const Screen& s) {
     for (int r = 0; r < kRows; ++r) {
         const std::size_t i = s.view.top() + static_cast<std::size_t>(r);
-        if (i < s.lines.size()) put_cells(kTop + r, kListLeft, line_attr(s.lines[i].kind), s.lines[i].text, kListCells);
-        else put_cells(kTop + r, kListLeft, 7, "", kListCells);
+        if (i < s.lines.size())
+            show_text_field(kTop + r, kListLeft, line_attr(s.lines[i].kind), kListCells, s.lines[i].text);
+        else
+            show_text_field(kTop + r, kListLeft, 7, kListCells, "");
     }
     if (s.lines.empty())
         put_text(kTop + 1, kListLeft, colours().error_message,
@@ -184,8 +178,6 @@ void draw(const Screen& s) {
     set_cursor(kSearchRow, kFieldCol + static_cast<int>(std::min<std::size_t>(s.search.size(), kFieldCells - 1)));
 }
 
-bool typed_character(int code) { return (code >= 32 && code < 127) || (code >= 128 && code <= 254); }
-
 // Takes one event; false when the user leaves.
 bool take(Screen& s, const CompanionEvent& e) {
     if (e.kind == EventKind::key) {
@@ -200,7 +192,7 @@ bool take(Screen& s, const CompanionEvent& e) {
             }
         } else if (e.code == '\t') {
             s.next_topic(1);
-        } else if (typed_character(e.code) && s.search.size() + 1 < kFieldCells) {
+        } else if (printable_key(e.code) && s.search.size() + 1 < kFieldCells) {
             s.search.push_back(static_cast<char>(e.code));
             s.refresh();
         }

@@ -41,11 +41,13 @@ struct Screen {
     const FormulaList& list;
     std::string search;  // code page 437
     std::vector<ListLine> lines;
+    std::size_t found = 0;  // entries the search keeps
     ListView view{kRows};
     std::vector<std::size_t> topic_first_line;  // by topic; lines.size() when the search left none
 
     void refresh() {
         lines = shown_lines(list, search, kListCells);
+        found = entries_found(list, search);
         view.reset(lines.size());
         topic_first_line.assign(list.topics.size(), lines.size());
         for (std::size_t i = lines.size(); i-- > 0;)
@@ -102,8 +104,7 @@ void draw_rules() {
 void draw_search(const Screen& s) {
     put_text(kSearchRow, kSearchCol, colours().menu_text, "Search :");
     show_text_field(kSearchRow, kFieldCol, colours().menu_box, kFieldCells, s.search);
-    const std::size_t found = entries_found(s.list, s.search);
-    const std::string count = c_format("%zu of %zu formulas", found, s.list.entries.size());
+    const std::string count = c_format("%zu of %zu formulas", s.found, s.list.entries.size());
     clear_region(kSearchRow, kFieldCol + kFieldCells + 1, kSearchRow, 78);
     put_text(kSearchRow, 78 - text_width(count), colours().menu_box, count);
 }

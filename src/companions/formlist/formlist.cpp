@@ -60,20 +60,21 @@ struct Screen {
         return lines[std::min(view.top(), lines.size() - 1)].topic;
     }
 
+    // The list holds the topics in their order, so their first lines rise
+    // with the topic: Tab goes to the first one after the top line,
+    // Shift+Tab to the last one before it.
     void next_topic(int direction) {
-        const std::optional<std::size_t> now = current_topic();
-        if (!now) return;
-        std::vector<std::size_t> starts;
-        for (std::size_t first : topic_first_line)
-            if (first < lines.size()) starts.push_back(first);
-        std::ranges::sort(starts);
-        if (direction > 0) {
-            const auto next = std::ranges::upper_bound(starts, view.top());
-            if (next != starts.end()) view.show_from(*next);
-        } else {
-            const auto here = std::ranges::lower_bound(starts, view.top());
-            if (here != starts.begin()) view.show_from(*std::prev(here));
+        const std::size_t top = view.top();
+        std::optional<std::size_t> to;
+        for (std::size_t first : topic_first_line) {
+            if (first >= lines.size()) continue;  // the search left none of it
+            if (direction > 0 && first > top) {
+                to = first;
+                break;
+            }
+            if (direction < 0 && first < top) to = first;
         }
+        if (to) view.show_from(*to);
     }
 };
 
@@ -110,12 +111,17 @@ void draw_search(const Screen& s) {
 }
 
 // The index shows every topic; with more topics than rows it keeps the
-// marked one in sight.
+// marked one in sight: this is the topic on its first row.
+std::size_t first_index_topic(const Screen& s) {
+    const std::optional<std::size_t> current = s.current_topic();
+    if (current && s.list.topics.size() > kRows && *current >= kRows) return *current - kRows + 1;
+    return 0;
+}
+
 void draw_index(const Screen& s) {
     const std::optional<std::size_t> current = s.current_topic();
     const std::size_t count = s.list.topics.size();
-    std::size_t first = 0;
-    if (current && count > kRows && *current >= kRows) first = *current - kRows + 1;
+    const std::size_t first = first_index_topic(s);
     for (int r = 0; r < kRows; ++r) {
         const std::size_t t = first + static_cast<std::size_t>(r);
         if (t >= count) {
@@ -131,10 +137,7 @@ void draw_index(const Screen& s) {
 
 // Rows of the index and the topics on them, as draw_index lays them out.
 std::optional<std::size_t> topic_on_index_row(const Screen& s, int row) {
-    const std::optional<std::size_t> current = s.current_topic();
-    std::size_t first = 0;
-    if (current && s.list.topics.size() > kRows && *current >= kRows) first = *current - kRows + 1;
-    const std::size_t t = first + static_cast<std::size_t>(row - kTop);
+    const std::size_t t = first_index_topic(s) + static_cast<std::size_t>(row - kTop);
     if (row < kTop || row > kBottom || t >= s.list.topics.size()) return std::nullopt;
     return t;
 }

@@ -227,12 +227,9 @@ bool take(Screen& s, const CompanionEvent& e) {
             const Thumb thumb = scroll_thumb(s.view);
             if (e.row < thumb.first) s.view.page(-1);
             else if (e.row > thumb.last) s.view.page(1);
-        } else if (e.row == 24) {
-            // The key line: its way out is a click away too.
-            const std::string_view keys = s.search.empty() ? kKeys : kKeysWhileSearching;
-            const int start = 40 - (text_width(keys) + 2) / 2;
-            const int esc = start + 1 + text_width(keys) - text_width(keys.substr(keys.rfind("Esc")));
-            if (e.col >= esc && e.col < start + 1 + text_width(keys)) return take(s, {EventKind::key, key::escape});
+        } else if (on_companion_key(s.search.empty() ? kKeys : kKeysWhileSearching, "Esc", e.row, e.col)) {
+            // The key line's way out is a click away too.
+            return take(s, {EventKind::key, key::escape});
         }
     }
     return true;

@@ -26,17 +26,6 @@ std::string field(double value) {
     return text;
 }
 
-struct ReadOutcome {
-    bool opened = false;
-    RegistersRead registers;
-};
-
-ReadOutcome read_into_registers(const char* name) {
-    const std::optional<std::string> text = platform::dos::read_file(name);
-    if (!text) return {};
-    return {true, read_register_numbers(*text, registers())};
-}
-
 // A file with fewer than nine numbers fills what it holds and keeps the rest.
 std::string short_file_text(int count, const char* name) {
     return count == 0 ? c_format("No numbers found in %s - registers unchanged.", name)
@@ -46,6 +35,12 @@ std::string short_file_text(int count, const char* name) {
 void printer_not_ready() { show_notice_and_wait("Printer not ready.", colours().error_message); }
 
 }  // namespace
+
+ReadOutcome read_into_registers(const char* name) {
+    const std::optional<std::string> text = platform::dos::read_file(name);
+    if (!text) return {};
+    return {true, read_register_numbers(*text, registers())};
+}
 
 std::string register_file_text(const RegisterBank& bank) {
     std::string text;

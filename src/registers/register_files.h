@@ -23,6 +23,15 @@ struct RegistersRead {
 // what no register can hold (a number beyond a double, "inf", "nan").
 RegistersRead read_register_numbers(const std::string& text, RegisterBank& bank);
 
+// Reads the numbers of the file name (in the working directory) into the
+// program's registers, as read_register_numbers does; opened is false when
+// the file cannot be read, and the registers are then as they were.
+struct ReadOutcome {
+    bool opened = false;
+    RegistersRead registers;
+};
+ReadOutcome read_into_registers(const char* name);
+
 // The printed register list, byte for byte.
 std::string printed_register_list(const RegisterBank& bank);
 

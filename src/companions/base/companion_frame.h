@@ -10,5 +10,7 @@ void draw_companion_frame(std::string_view title, std::string_view keys);
 // Puts another key line on the bottom edge.
 void show_companion_keys(std::string_view keys);
 
-// Blanks the work area, rows 3 to 21, columns 1 to 78.
-void clear_companion_work_area();
+// Whether a click at (row, col) hits the key `key` of the key line keys, as
+// show_companion_keys puts it there: the key and the words naming what it
+// does, up to the next key (two spaces part them).
+bool on_companion_key(std::string_view keys, std::string_view key, int row, int col);

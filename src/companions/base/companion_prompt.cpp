@@ -43,3 +43,17 @@ Answer ask_number(int row, int col, std::string_view prompt, double& value, bool
         else if (result == entry::empty) show_error("Type a number, or press Escape to go back.");
     }
 }
+
+Answer ask_number(int row, int col, std::string_view prompt, double& value, bool keep, const ValueCheck& problem) {
+    for (;;) {
+        double typed = value;
+        if (ask_number(row, col, prompt, typed, keep) == Answer::escape) return Answer::escape;
+        if (const std::optional<std::string_view> why = problem(typed)) {
+            show_error(*why);
+            keep = false;
+            continue;
+        }
+        value = typed;
+        return Answer::taken;
+    }
+}

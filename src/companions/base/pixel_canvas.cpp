@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "winkit/screen.h"
 
@@ -46,6 +47,12 @@ void PixelCanvas::plot(int x, int y, int colour) {
     pixels_[static_cast<std::size_t>(y * cols_ + x)] = static_cast<std::int8_t>(colour & 15);
 }
 
+void PixelCanvas::plot(double x, double y, int colour) {
+    // Far outside, a pixel is left out before rounding can overflow.
+    if (!(std::fabs(x) <= 4096.0) || !(std::fabs(y) <= 4096.0)) return;
+    plot(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), colour);
+}
+
 int PixelCanvas::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return kEmpty;
     return pixels_[static_cast<std::size_t>(y * cols_ + x)];
@@ -57,8 +64,7 @@ void PixelCanvas::line(double x0, double y0, double x1, double y1, int colour) {
     const int n = static_cast<int>(std::min(steps, 4096.0));
     for (int i = 0; i <= n; ++i) {
         const double t = n == 0 ? 0.0 : static_cast<double>(i) / n;
-        plot(static_cast<int>(std::lround(x0 + (x1 - x0) * t)), static_cast<int>(std::lround(y0 + (y1 - y0) * t)),
-             colour);
+        plot(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, colour);
     }
 }
 
@@ -70,6 +76,14 @@ void PixelCanvas::fill_circle(double cx, double cy, double radius, int colour) {
         for (int dx = -r; dx <= r; ++dx)
             if (dx * dx + dy * dy <= radius * radius + 0.5)
                 plot(static_cast<int>(std::lround(cx)) + dx, static_cast<int>(std::lround(cy)) + dy, colour);
+}
+
+void PixelCanvas::dotted_ellipse(double cx, double cy, double radius, double depth, int step_degrees, int colour) {
+    if (step_degrees <= 0) return;
+    for (int degree = 0; degree < 360; degree += step_degrees) {
+        const double a = degree * std::numbers::pi / 180.0;
+        plot(cx + radius * std::cos(a), cy + radius * std::sin(a) * depth, colour);
+    }
 }
 
 void PixelCanvas::draw(PlotCells cells) const {

@@ -19,8 +19,12 @@ public:
     void clear();
     // Pixels outside the canvas are left out.
     void plot(int x, int y, int colour);
+    void plot(double x, double y, int colour);  // the nearest pixel
     void line(double x0, double y0, double x1, double y1, int colour);
     void fill_circle(double cx, double cy, double radius, int colour);
+    // A circle's path drawn as a dot every step_degrees round the centre,
+    // from the right going down, seen flattened by depth (1 for face on).
+    void dotted_ellipse(double cx, double cy, double radius, double depth, int step_degrees, int colour);
     int at(int x, int y) const;  // -1 when empty
 
     // Writes every cell of the rectangle. Blocks: the half-block glyphs with

@@ -1,25 +1,24 @@
 #include "companions/base/text_field.h"
 
+#include <algorithm>
+
 #include "companions/base/companion_input.h"
 #include "winkit/entry.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
-namespace {
+bool printable_key(int code) { return (code >= 32 && code < 127) || (code >= 128 && code <= 254); }
 
-bool printable(int code) { return (code >= 32 && code < 127) || (code >= 128 && code <= 254); }
-
-void show_field(int row, int col, int attr, int width, const std::string& text) {
+void show_text_field(int row, int col, int attr, int width, std::string_view cp437) {
     set_cursor(row, col);
     write_cells(attr, width, ' ');
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t shown = std::min(cp437.size(), static_cast<std::size_t>(std::max(width, 0)));
+    for (std::size_t i = 0; i < shown; ++i) {
         set_cursor(row, col + static_cast<int>(i));
-        write_cells(attr, 1, static_cast<unsigned char>(text[i]));
+        write_cells(attr, 1, static_cast<unsigned char>(cp437[i]));
     }
-    set_cursor(row, col + static_cast<int>(text.size()));
+    set_cursor(row, col + static_cast<int>(shown));
 }
-
-}  // namespace
 
 int edit_text(int row, int col, int attr, int width, std::string& text) {
     // The last cell stays free for the cursor.
@@ -27,7 +26,7 @@ int edit_text(int row, int col, int attr, int width, std::string& text) {
     if (text.size() > room) text.resize(room);
     set_cursor_visible(true);
     for (;;) {
-        show_field(row, col, attr, width, text);
+        show_text_field(row, col, attr, width, text);
         const CompanionEvent event = next_event();
         const bool erase = (event.kind == EventKind::key && event.code == key::backspace) ||
                            (event.kind == EventKind::extended && event.code == key::left);
@@ -37,7 +36,7 @@ int edit_text(int row, int col, int attr, int width, std::string& text) {
             return text.empty() ? entry::empty : entry::taken;
         } else if (event.kind == EventKind::key && event.code == key::escape) {
             return entry::escape;
-        } else if (event.kind == EventKind::key && printable(event.code) && text.size() < room) {
+        } else if (event.kind == EventKind::key && printable_key(event.code) && text.size() < room) {
             text.push_back(static_cast<char>(event.code));
         }
     }

@@ -2,6 +2,7 @@
 // the kit's number and integer fields.
 #pragma once
 #include <string>
+#include <string_view>
 
 // Edits text (code page 437 bytes) at (row, col) in a field of width cells,
 // showing what it holds already. Typed characters are added at the end;
@@ -9,3 +10,11 @@
 // (or a left click) on some text, entry::empty for Enter on none, and
 // entry::escape for Escape.
 int edit_text(int row, int col, int attr, int width, std::string& text);
+
+// Whether a typed key code is a character a text field takes: code page 437
+// text, neither a control code nor DEL.
+bool printable_key(int code);
+
+// Shows cp437 text (as much as fits) in a field of width cells at (row,
+// col), blanks after it, and puts the cursor after the text.
+void show_text_field(int row, int col, int attr, int width, std::string_view cp437);

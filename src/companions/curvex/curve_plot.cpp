@@ -6,9 +6,9 @@
 
 #include "common/number_format.h"
 #include "common/program_values.h"
-#include "companions/base/companion_frame.h"
 #include "companions/base/companion_prompt.h"
 #include "companions/base/pixel_canvas.h"
+#include "winkit/areas.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -109,7 +109,7 @@ void draw_table(const Jfet& j, int point) {
 }  // namespace
 
 void draw_curve_screen(const Jfet& j, int point, PlotCells cells) {
-    clear_companion_work_area();
+    clear_work_area();
     draw_axes(j);
     draw_curve(j, point, cells);
     draw_readout(j, point);

@@ -36,22 +36,6 @@ void draw_value_screen() {
     put_text_mid(5, colours().menu_box, "ID = IDSS·(1 - VGS/VP)²   for VGS from VP (pinched off) to 0");
 }
 
-// Asks until the value is one the curve can use; false for Escape.
-template <typename Check>
-bool ask_checked(int row, std::string_view prompt, double& value, bool keep, Check problem) {
-    for (;;) {
-        double typed = value;
-        if (ask_number(row, kPromptCol, prompt, typed, keep) == Answer::escape) return false;
-        if (const std::optional<std::string_view> why = problem(typed)) {
-            show_error(*why);
-            keep = false;
-            continue;
-        }
-        value = typed;
-        return true;
-    }
-}
-
 // The values screen, the main screen of the program: the channel, IDSS and
 // VP. The values of the last curve are kept for an empty Enter. False when
 // the user leaves the program.
@@ -70,9 +54,10 @@ bool enter_values(Jfet& j, bool have_values) {
         const bool keep = have_values && chosen == j.channel;
         Jfet typed = j;
         typed.channel = chosen;
-        if (!ask_checked(kIdssRow, kIdssPrompt, typed.idss, keep, idss_problem)) continue;
-        if (!ask_checked(kVpRow, kVpPrompt, typed.vp, keep, [&](double vp) { return vp_problem(chosen, vp); }))
-            continue;
+        // Each value is asked for until the curve can use it.
+        if (ask_number(kIdssRow, kPromptCol, kIdssPrompt, typed.idss, keep, idss_problem) == Answer::escape) continue;
+        const auto vp_check = [&](double vp) { return vp_problem(chosen, vp); };
+        if (ask_number(kVpRow, kPromptCol, kVpPrompt, typed.vp, keep, vp_check) == Answer::escape) continue;
         j = typed;
         return true;
     }

@@ -12,6 +12,7 @@
 #include "common/program_values.h"
 #include "companions/base/companion_frame.h"
 #include "companions/base/companion_input.h"
+#include "companions/base/text_field.h"
 #include "companions/formlist/formula_entries.h"
 #include "companions/formlist/list_view.h"
 #include "platform/cp437.h"
@@ -40,11 +41,13 @@ struct Screen {
     const FormulaList& list;
     std::string search;  // code page 437
     std::vector<ListLine> lines;
+    std::size_t found = 0;  // entries the search keeps
     ListView view{kRows};
     std::vector<std::size_t> topic_first_line;  // by topic; lines.size() when the search left none
 
     void refresh() {
         lines = shown_lines(list, search, kListCells);
+        found = entries_found(list, search);
         view.reset(lines.size());
         topic_first_line.assign(list.topics.size(), lines.size());
         for (std::size_t i = lines.size(); i-- > 0;)
@@ -57,20 +60,21 @@ struct Screen {
         return lines[std::min(view.top(), lines.size() - 1)].topic;
     }
 
+    // The list holds the topics in their order, so their first lines rise
+    // with the topic: Tab goes to the first one after the top line,
+    // Shift+Tab to the last one before it.
     void next_topic(int direction) {
-        const std::optional<std::size_t> now = current_topic();
-        if (!now) return;
-        std::vector<std::size_t> starts;
-        for (std::size_t first : topic_first_line)
-            if (first < lines.size()) starts.push_back(first);
-        std::ranges::sort(starts);
-        if (direction > 0) {
-            const auto next = std::ranges::upper_bound(starts, view.top());
-            if (next != starts.end()) view.show_from(*next);
-        } else {
-            const auto here = std::ranges::lower_bound(starts, view.top());
-            if (here != starts.begin()) view.show_from(*std::prev(here));
+        const std::size_t top = view.top();
+        std::optional<std::size_t> to;
+        for (std::size_t first : topic_first_line) {
+            if (first >= lines.size()) continue;  // the search left none of it
+            if (direction > 0 && first > top) {
+                to = first;
+                break;
+            }
+            if (direction < 0 && first < top) to = first;
         }
+        if (to) view.show_from(*to);
     }
 };
 
@@ -82,15 +86,6 @@ int line_attr(LineKind kind) {
     case LineKind::detail: return 7;
     }
     return 7;
-}
-
-void put_cells(int row, int col, int attr, std::string_view cp437, int width) {
-    set_cursor(row, col);
-    write_cells(attr, width, ' ');
-    for (std::size_t i = 0; i < cp437.size() && i < static_cast<std::size_t>(width); ++i) {
-        set_cursor(row, col + static_cast<int>(i));
-        write_cells(attr, 1, static_cast<unsigned char>(cp437[i]));
-    }
 }
 
 void draw_rules() {
@@ -109,39 +104,40 @@ void draw_rules() {
 
 void draw_search(const Screen& s) {
     put_text(kSearchRow, kSearchCol, colours().menu_text, "Search :");
-    put_cells(kSearchRow, kFieldCol, colours().menu_box, s.search, kFieldCells);
-    const std::size_t found = entries_found(s.list, s.search);
-    const std::string count = c_format("%zu of %zu formulas", found, s.list.entries.size());
+    show_text_field(kSearchRow, kFieldCol, colours().menu_box, kFieldCells, s.search);
+    const std::string count = c_format("%zu of %zu formulas", s.found, s.list.entries.size());
     clear_region(kSearchRow, kFieldCol + kFieldCells + 1, kSearchRow, 78);
     put_text(kSearchRow, 78 - text_width(count), colours().menu_box, count);
 }
 
 // The index shows every topic; with more topics than rows it keeps the
-// marked one in sight.
+// marked one in sight: this is the topic on its first row.
+std::size_t first_index_topic(const Screen& s) {
+    const std::optional<std::size_t> current = s.current_topic();
+    if (current && s.list.topics.size() > kRows && *current >= kRows) return *current - kRows + 1;
+    return 0;
+}
+
 void draw_index(const Screen& s) {
     const std::optional<std::size_t> current = s.current_topic();
     const std::size_t count = s.list.topics.size();
-    std::size_t first = 0;
-    if (current && count > kRows && *current >= kRows) first = *current - kRows + 1;
+    const std::size_t first = first_index_topic(s);
     for (int r = 0; r < kRows; ++r) {
         const std::size_t t = first + static_cast<std::size_t>(r);
         if (t >= count) {
-            put_cells(kTop + r, kIndexLeft - 1, 7, "", kIndexCells + 1);
+            show_text_field(kTop + r, kIndexLeft - 1, 7, kIndexCells + 1, "");
             continue;
         }
         const bool found = s.topic_first_line[t] < s.lines.size();
         int attr = found ? colours().menu_box : 8;
         if (current && t == *current) attr = colours().selected_text;
-        put_cells(kTop + r, kIndexLeft - 1, attr, " " + s.list.topics[t], kIndexCells + 1);
+        show_text_field(kTop + r, kIndexLeft - 1, attr, kIndexCells + 1, " " + s.list.topics[t]);
     }
 }
 
 // Rows of the index and the topics on them, as draw_index lays them out.
 std::optional<std::size_t> topic_on_index_row(const Screen& s, int row) {
-    const std::optional<std::size_t> current = s.current_topic();
-    std::size_t first = 0;
-    if (current && s.list.topics.size() > kRows && *current >= kRows) first = *current - kRows + 1;
-    const std::size_t t = first + static_cast<std::size_t>(row - kTop);
+    const std::size_t t = first_index_topic(s) + static_cast<std::size_t>(row - kTop);
     if (row < kTop || row > kBottom || t >= s.list.topics.size()) return std::nullopt;
     return t;
 }
@@ -162,8 +158,10 @@ Thumb scroll_thumb(const ListView& v) {
 void draw_list(const Screen& s) {
     for (int r = 0; r < kRows; ++r) {
         const std::size_t i = s.view.top() + static_cast<std::size_t>(r);
-        if (i < s.lines.size()) put_cells(kTop + r, kListLeft, line_attr(s.lines[i].kind), s.lines[i].text, kListCells);
-        else put_cells(kTop + r, kListLeft, 7, "", kListCells);
+        if (i < s.lines.size())
+            show_text_field(kTop + r, kListLeft, line_attr(s.lines[i].kind), kListCells, s.lines[i].text);
+        else
+            show_text_field(kTop + r, kListLeft, 7, kListCells, "");
     }
     if (s.lines.empty())
         put_text(kTop + 1, kListLeft, colours().error_message,
@@ -184,8 +182,6 @@ void draw(const Screen& s) {
     set_cursor(kSearchRow, kFieldCol + static_cast<int>(std::min<std::size_t>(s.search.size(), kFieldCells - 1)));
 }
 
-bool typed_character(int code) { return (code >= 32 && code < 127) || (code >= 128 && code <= 254); }
-
 // Takes one event; false when the user leaves.
 bool take(Screen& s, const CompanionEvent& e) {
     if (e.kind == EventKind::key) {
@@ -200,7 +196,7 @@ bool take(Screen& s, const CompanionEvent& e) {
             }
         } else if (e.code == '\t') {
             s.next_topic(1);
-        } else if (typed_character(e.code) && s.search.size() + 1 < kFieldCells) {
+        } else if (printable_key(e.code) && s.search.size() + 1 < kFieldCells) {
             s.search.push_back(static_cast<char>(e.code));
             s.refresh();
         }
@@ -231,12 +227,9 @@ bool take(Screen& s, const CompanionEvent& e) {
             const Thumb thumb = scroll_thumb(s.view);
             if (e.row < thumb.first) s.view.page(-1);
             else if (e.row > thumb.last) s.view.page(1);
-        } else if (e.row == 24) {
-            // The key line: its way out is a click away too.
-            const std::string_view keys = s.search.empty() ? kKeys : kKeysWhileSearching;
-            const int start = 40 - (text_width(keys) + 2) / 2;
-            const int esc = start + 1 + text_width(keys) - text_width(keys.substr(keys.rfind("Esc")));
-            if (e.col >= esc && e.col < start + 1 + text_width(keys)) return take(s, {EventKind::key, key::escape});
+        } else if (on_companion_key(s.search.empty() ? kKeys : kKeysWhileSearching, "Esc", e.row, e.col)) {
+            // The key line's way out is a click away too.
+            return take(s, {EventKind::key, key::escape});
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "companions/molekit/amount_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,16 +53,12 @@ void convert_for(double molar_mass) {
         if (choice <= 0) return;
         const Given& given = kGiven[static_cast<std::size_t>(choice - 1)];
         clear_region(kPromptRow, 1, kPromptRow, 78);
+        const auto negative = [&](double value) {
+            return value < 0.0 ? std::optional<std::string_view>(given.negative) : std::nullopt;
+        };
         double value = 0.0;
-        for (;;) {
-            if (ask_number(kPromptRow, 3, given.prompt, value, false) == Answer::escape) break;
-            if (value < 0.0) {
-                show_error(given.negative);
-                continue;
-            }
+        if (ask_number(kPromptRow, 3, given.prompt, value, false, negative) == Answer::taken)
             show_amounts(amounts_from(choice - 1, value, molar_mass));
-            break;
-        }
         clear_region(kPromptRow, 1, kPromptRow, 78);
     }
 }

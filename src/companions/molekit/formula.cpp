@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/number_format.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -12,7 +13,6 @@ constexpr int kDeepestNesting = 8;
 
 bool upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool lower(char c) { return c >= 'a' && c <= 'z'; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
 bool joins_hydrate(char c) {
     const auto b = static_cast<unsigned char>(c);
     return c == '.' || c == '*' || b == kMiddleDot || b == kBulletDot;
@@ -87,7 +87,7 @@ private:
                 add_into(held, {{e, 1.0}}, count_or(1.0));
             } else if (lower(c)) {
                 fail(pos_, "An element symbol begins with a capital letter.");
-            } else if (digit(c)) {
+            } else if (is_c_digit(c)) {
                 fail(pos_, "A count stands after its element or bracket.");
             } else {
                 unexpected();
@@ -105,10 +105,10 @@ private:
     }
 
     double count_or(double none) {
-        if (at_end() || !digit(peek())) return none;
+        if (at_end() || !is_c_digit(peek())) return none;
         const std::size_t start = pos_;
         double n = 0.0;
-        while (!at_end() && digit(peek())) {
+        while (!at_end() && is_c_digit(peek())) {
             n = n * 10 + (peek() - '0');
             ++pos_;
             if (n > kMostAtoms) fail(start, "That count is too large (9999 at most).");

@@ -1,7 +1,5 @@
 #include "companions/ohmwise/register_exchange.h"
 
-#include <optional>
-
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "platform/dos_files.h"
@@ -10,9 +8,9 @@
 namespace ohmwise {
 
 std::string take_registers_from_solvarium() {
-    const std::optional<std::string> text = platform::dos::read_file(kExchangeFile);
-    if (!text) return c_format("No %s from Solvarium - the registers start at 0.", kExchangeFile);
-    const int count = read_register_numbers(*text, registers()).count;
+    const ReadOutcome read = read_into_registers(kExchangeFile);
+    if (!read.opened) return c_format("No %s from Solvarium - the registers start at 0.", kExchangeFile);
+    const int count = read.registers.count;
     if (count == 0) return c_format("No numbers in %s - the registers start at 0.", kExchangeFile);
     if (count < 9) return c_format("Only %d of 9 registers in %s - the others start at 0.", count, kExchangeFile);
     return c_format("Registers 1 to 9 taken from Solvarium (%s).", kExchangeFile);

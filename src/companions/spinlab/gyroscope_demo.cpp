@@ -64,18 +64,14 @@ private:
             const double x = ex - rim * std::cos(t) * std::sin(turn_);
             const double y = ey + rim * std::cos(t) * std::cos(turn_) * kDepth - rim * std::sin(t);
             canvas_.line(ex, ey, x, y, kDiscColour);
-            canvas_.plot(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), kRimColour);
+            canvas_.plot(x, y, kRimColour);
         }
     }
 
     void draw_picture() {
         canvas_.clear();
         const double reach = cm_ / 100.0 * kPixelsPerMetre;
-        for (int degree = 0; degree < 360; degree += 10) {
-            const double a = degree * kPi / 180.0;
-            canvas_.plot(static_cast<int>(std::lround(kPivotX + reach * std::cos(a))),
-                         static_cast<int>(std::lround(kPivotY + reach * std::sin(a) * kDepth)), kPathColour);
-        }
+        canvas_.dotted_ellipse(kPivotX, kPivotY, reach, kDepth, 10, kPathColour);
         // Whatever is further away is drawn first.
         const bool disc_behind = std::sin(turn_) < 0.0;
         if (disc_behind) draw_top();

@@ -50,11 +50,7 @@ private:
         canvas_.clear();
         const double cx = kPictureCols / 2, cy = kPictureRows;
         const double reach = tenths_ / 10.0 * kPixelsPerMetre;
-        for (int degree = 0; degree < 360; degree += 8) {
-            const double a = degree * kPi / 180.0;
-            canvas_.plot(static_cast<int>(std::lround(cx + reach * std::cos(a))),
-                         static_cast<int>(std::lround(cy + reach * std::sin(a))), kPathColour);
-        }
+        canvas_.dotted_ellipse(cx, cy, reach, 1.0, 8, kPathColour);
         for (const double side : {0.0, kPi}) {
             const double x = cx + reach * std::cos(angle_ + side), y = cy + reach * std::sin(angle_ + side);
             canvas_.line(cx, cy, x, y, kArmColour);

@@ -194,6 +194,4 @@ bool end_pass(const Description& d, double offered) {
     return leave;
 }
 
-void write_error_line(int row, int col, std::string_view text) { write_lines(row, col, colours().error_message, text); }
-
 }  // namespace solver

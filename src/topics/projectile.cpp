@@ -45,11 +45,11 @@ bool ask_values(const Description& d, int chosen, bool first_pass, Values& x) {
 
 void show_range(const Description& d, const Values& x) {
     const ResultLine& line = d.results.front();
-    const Solved s = d.formula(0, x);
+    // The gravity prompt takes its default for 0, so the range is always had.
+    const double range = d.formula(0, x).results[0];
     // The whole line: a shorter range must not leave digits of a longer one.
     clear_region(line.row, line.col, line.row, 78);
-    if (s.has(0)) show_result(line.row, line.col, colours().*line.colour, line.label, s.results[0], line.unit);
-    else put_text(line.row, line.col, colours().*line.colour, "Zero Gravity -> x = infinity.");
+    show_result(line.row, line.col, colours().*line.colour, line.label, range, line.unit);
 }
 
 }  // namespace

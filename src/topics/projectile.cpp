@@ -36,8 +36,6 @@ bool ask_values(const Description& d, int chosen, bool first_pass, Values& x) {
         if (!first_pass && static_cast<int>(i) + 1 != chosen) continue;
         const Prompt& p = d.prompts[i];
         if (p.slot == projectile::velocity) show_f1_hint(d.subject);
-        // The gravity's old echo may be longer than the prompt's own blanking.
-        if (p.slot == projectile::gravity) clear_region(p.row, p.given->field_col, p.row, 60);
         if (!prompts.ask(p, x[p.slot])) return false;
     }
     return true;

@@ -235,6 +235,10 @@ struct Description {
     // The subject the F1 hint names, where it differs from the heading's.
     std::string_view hint_subject = {};
     Colour box_frame = &ColourScheme::error_message;  // of a boxed message
+    // Straight from the inputs: New values asks again on the same screen
+    // (cleared at the first pass only), the last result lines blanked just
+    // before the new ones so that they are never read as these.
+    bool keeps_screen = false;
 
     bool has_info() const { return info != nullptr; }
 };

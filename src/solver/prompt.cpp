@@ -1,5 +1,8 @@
 #include "solver/prompt.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/program_values.h"
 #include "registers/register_dialogues.h"
 #include "solver/result_line.h"
@@ -12,7 +15,22 @@ namespace {
 // The cells blanked for the entry field behind a prompt.
 constexpr int kFieldCells = 17;
 
-void clear_prompt_field(int row, int field_col) { clear_region(row, field_col, row, field_col + kFieldCells - 1); }
+// The last column of the echo each row's prompt left (0: none since the work
+// area was cleared). An echo may run past the field's cells: a long number
+// with its unit, or a recalled register.
+std::array<int, 26> echo_end{};
+
+// Called just after an echo is written with put_text, which leaves the cursor
+// a cell past the cell after the text.
+void note_echo_end(int row) { echo_end[static_cast<std::size_t>(row)] = cursor_position().col - 2; }
+
+// The field's cells, and the rest of an older echo of this row's prompt when
+// it is asked again on a screen that was not cleared.
+void clear_prompt_field(int row, int field_col) {
+    int& end = echo_end[static_cast<std::size_t>(row)];
+    clear_region(row, field_col, row, std::max(field_col + kFieldCells - 1, end));
+    end = 0;
+}
 
 // Writes text where the entry field left the cursor: behind the last kept character.
 void put_text_at_cursor(int attr, std::string_view text) {
@@ -35,6 +53,7 @@ int run_prompt(int row, int col, int field_col, int prompt_attr, int field_attr,
     if (code == entry::f1) return prompt::f1;
     if (code == entry::empty) on_empty();
     else put_text_at_cursor(colours().menu_text, unit);
+    note_echo_end(row);
     set_cursor_visible(true);
     return prompt::taken;
 }
@@ -75,6 +94,7 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
     } else {
         put_text_at_cursor(colours().menu_text, unit);
     }
+    note_echo_end(row);
     set_cursor_visible(true);
     return prompt::taken;
 }
@@ -110,4 +130,7 @@ int prompt_in_range(int row, int col, int field_col, int prompt_attr, int field_
     return prompt::taken;
 }
 
-void clear_solver_work_area() { clear_region(5, 1, 21, 78); }
+void clear_solver_work_area() {
+    clear_region(5, 1, 21, 78);
+    echo_end.fill(0);
+}

@@ -37,39 +37,13 @@ const char* format_for(int digits, double x) {
     return kPlainFormat;
 }
 
-// The pattern with its fixed-point conversion turned into the exponent form
-// of the same precision ("%.3lf °F" becomes "%.3le °F").
-std::string exponent_form(std::string pattern) {
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%') continue;
-        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
-            ++i;
-            continue;
-        }
-        const std::size_t type = pattern.find_first_not_of("-+ #0123456789.lL", i + 1);
-        if (type != std::string::npos && (pattern[type] == 'f' || pattern[type] == 'F')) pattern[type] = 'e';
-        break;
-    }
-    return pattern;
-}
-
-// The one rule for a number in a room of max_cells: the pattern's own form,
-// or, when that does not fit, its exponent form. The fixed form of a huge
-// value runs to hundreds of digits, and cut short it would read as another number.
-std::string fitted(const char* pattern, double value, int max_cells) {
-    std::string text = c_format(pattern, value);
-    if (text_width(text) <= max_cells) return text;
-    std::string shorter = c_format(exponent_form(pattern).c_str(), value);
-    return text_width(shorter) < text_width(text) ? shorter : text;
-}
-
 // "label number unit" in at most max_cells. Only the unit or the label may be
 // cut: a number cut short would read as another number, so when even the
 // exponent form does not fit behind the label, the number is left out.
 std::string result_text_within(std::string_view label, double value, std::string_view unit, int max_cells) {
     const std::string head = std::string(label) + " ";
     const int room = max_cells - text_width(head);
-    const std::string number = fitted(format_for(decimal_digits(1), value), value, room - text_width(unit));
+    const std::string number = fitted(format_for(decimal_digits(1), value), {&value, 1}, room - text_width(unit));
     if (text_width(number) > room) return fit_to_cells(head, max_cells);
     return fit_to_cells(head + number + std::string(unit), max_cells);
 }
@@ -77,12 +51,35 @@ std::string result_text_within(std::string_view label, double value, std::string
 // The longest fixed form fixed_decimals writes, sign and point included.
 constexpr int kFixedCells = 12;
 
-// Lines end inside the frame, whose right side stands in column 79.
-int cells_inside_frame(int col) { return std::min(kLineBufferLength, 79 - std::max(col, 0)); }
-
 constexpr std::array<std::string_view, 6> kDigitItems{" 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "};
 
 }  // namespace
+
+std::string exponent_form(std::string_view pattern) {
+    std::string out(pattern);
+    for (std::size_t i = out.find('%'); i != std::string::npos; i = out.find('%', i + 1)) {
+        if (i + 1 < out.size() && out[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const std::size_t type = out.find_first_not_of("-+ #0123456789.lL", i + 1);
+        if (type != std::string::npos && (out[type] == 'f' || out[type] == 'F')) out[type] = 'e';
+    }
+    return out;
+}
+
+std::string fitted(std::string_view pattern, std::span<const double> values, int max_cells) {
+    const auto filled = [values](const std::string& p) {
+        const auto at = [values](std::size_t i) { return i < values.size() ? values[i] : 0.0; };
+        return c_format(p.c_str(), at(0), at(1), at(2), at(3));
+    };
+    std::string text = filled(std::string(pattern));
+    if (text_width(text) <= max_cells) return text;
+    std::string shorter = filled(exponent_form(pattern));
+    return text_width(shorter) < text_width(text) ? shorter : text;
+}
+
+int cells_inside_frame(int col) { return std::min(kLineBufferLength, 79 - std::max(col, 0)); }
 
 std::string result_text(std::string_view label, double value, std::string_view unit) {
     return result_text_within(label, value, unit, kLineBufferLength);
@@ -90,7 +87,7 @@ std::string result_text(std::string_view label, double value, std::string_view u
 
 std::string fixed_decimals(double value, int decimals) {
     const std::string pattern = "%." + std::to_string(std::clamp(decimals, 0, 9)) + "lf";
-    return fitted(pattern.c_str(), value, kFixedCells);
+    return fitted(pattern, {&value, 1}, kFixedCells);
 }
 
 void show_result(int row, int col, int attr, std::string_view label, double value, std::string_view unit) {
@@ -99,7 +96,7 @@ void show_result(int row, int col, int attr, std::string_view label, double valu
 
 void show_pattern_result(int row, int col, int attr, const char* pattern, double value) {
     const int room = cells_inside_frame(col);
-    put_text(row, col, attr, fit_to_cells(fitted(pattern, value, room), room));
+    put_text(row, col, attr, fit_to_cells(fitted(pattern, {&value, 1}, room), room));
 }
 
 void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix) {

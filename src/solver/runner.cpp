@@ -1,6 +1,7 @@
 // run_solver: the two common shapes of a solver, walked from its description.
 #include "solver/description.h"
 #include "solver/steps.h"
+#include "winkit/screen.h"
 
 namespace solver {
 
@@ -9,13 +10,15 @@ namespace {
 // Straight from the inputs: ask, compute, show, end the pass.
 void run_direct(const Description& d) {
     Offer offer(d);
-    for (;;) {
+    for (bool first = true;; first = false) {
         Values x{};
-        begin_pass(d);
+        if (first || !d.keeps_screen) begin_pass(d);
         draw_headings(d.headings);
         PassPrompts prompts(d);
         for (const Prompt& p : d.prompts)
             if ((p.asked_when == nullptr || p.asked_when(x)) && !prompts.ask(p, x[p.slot])) return;
+        if (d.keeps_screen)
+            for (const ResultLine& line : d.results) clear_region(line.row, line.col, line.row, 78);
         if (solve_and_end_pass(d, 0, x, d.results, offer)) return;
     }
 }

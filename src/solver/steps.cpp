@@ -75,16 +75,14 @@ void show_result_line(const ResultLine& line, double value) {
 bool PassPrompts::ask(const Prompt& p, double& value) {
     const bool first = first_;
     first_ = false;
+    // The prompt's own rule, where it has one, stands for its pass's rule.
+    const PromptKeys keys = p.keys.value_or(d_.keys);
     if (p.hint.text.size()) put_text(p.hint.row, p.hint.col, colours().menu_box, p.hint.text);
     for (;;) {
         const int code = ask_once(p, value);
         if (code == prompt::escape) return false;
-        if (code == prompt::f1 && !p.f1_as_enter && d_.keys == PromptKeys::any_key_clears_and_leaves) {
-            clear_solver_work_area();
-            return false;
-        }
-        if (code == prompt::f1 && !p.f1_as_enter && d_.keys != PromptKeys::only_escape_leaves) {
-            const PromptKeys keys = p.keys.value_or(d_.keys);
+        if (code == prompt::f1 && !p.f1_as_enter && keys != PromptKeys::only_escape_leaves) {
+            if (keys == PromptKeys::any_key_clears_and_leaves) clear_solver_work_area();
             const bool info_loop = keys == PromptKeys::info_loop || (keys == PromptKeys::info_at_first && first);
             if (!info_loop) return false;
             show_info(d_);
@@ -94,7 +92,7 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
     }
     if (p.hint.text.size()) clear_region(p.hint.row, p.hint.col, p.hint.row, p.hint.col + text_width(p.hint.text) - 1);
     if (p.fold_sign && value < 0.0) value = -value;
-    if (first && d_.keys == PromptKeys::info_at_first) clear_messages_line();
+    if (first && keys == PromptKeys::info_at_first) clear_messages_line();
     return true;
 }
 
@@ -193,7 +191,5 @@ bool end_pass(const Description& d, double offered) {
     if (leave) clear_solver_work_area();
     return leave;
 }
-
-void write_error_line(int row, int col, std::string_view text) { write_lines(row, col, colours().error_message, text); }
 
 }  // namespace solver

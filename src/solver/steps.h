@@ -3,7 +3,6 @@
 #pragma once
 #include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "solver/description.h"
@@ -81,9 +80,5 @@ bool solve_and_end_pass(const Description& d, std::size_t unknown, const Values&
 // Ends a pass the description's way. True when the user leaves the solver
 // (the work area is then cleared).
 bool end_pass(const Description& d, double offered);
-
-// A line in the error message colour at the result's place; each '\n' of
-// the text starts the next row.
-void write_error_line(int row, int col, std::string_view text);
 
 }  // namespace solver

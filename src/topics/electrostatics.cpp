@@ -7,7 +7,6 @@
 #include "topics/electrostatics_formulas.h"
 #include "topics/electrostatics_info.h"
 #include "topics/topic_menu.h"
-#include "winkit/message.h"
 
 namespace electrostatics {
 
@@ -128,17 +127,12 @@ constexpr Description kInductance{
     .formula = inductance,
 };
 
-// The magnetic field has an explanation and nothing to compute.
-void explain(const Description& d) {
-    show_info(d);
-    show_notice("", colours().menu_text, false);
-}
 
 constexpr Description kMagneticField{
     .subject = "Magnetic Field",
     .info = magnetic_field_info,
     .info_row = 3,
-    .flow = explain,
+    .flow = show_info,  // an explanation and nothing to compute
 };
 
 constexpr TopicItem kItems[] = {

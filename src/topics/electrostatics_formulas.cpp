@@ -19,7 +19,7 @@ Solved coulombs_law(std::size_t unknown, const Values& x) {
         if (x[force] == 0.0) return divide_by_zero();
         const double square = (kCoulomb / x[force]) * x[charge2] * x[charge1];
         // Written in the menu box colour, as the solver's other lines are.
-        if (square < 0.0) return Solved{.message = "Negative Square Root Error.", .message_colour = &ColourScheme::menu_box};
+        if (square < 0.0) return solver::note_line("Negative Square Root Error.", &ColourScheme::menu_box);
         r[separation] = std::sqrt(square);
         break;
     }

@@ -76,12 +76,4 @@ void run_tool_loop(std::span<const solver::Heading> headings, std::span<const so
 // A tool of lines over a computation, on the tool loop.
 void run_math_tool(const MathTool& tool);
 
-// A pattern filled with up to four values, within room cells: a number too
-// long for the line is written in exponent form rather than cut, since a
-// number cut short would read as another number.
-std::string fitted_text(std::string_view pattern, std::span<const double> values, int room);
-
-// Cells from col to the right edge of the work area.
-constexpr int room_from(int col) { return 79 - col; }
-
 }  // namespace math_tool

@@ -70,7 +70,7 @@ void show_case(const Solved2x3& s) {
         const double solution[] = {s.final[0][2]};
         // Left of the final matrix's box, whose bottom edge shares the row.
         put_text(kSolutionRow, kTextCol, c.menu_text,
-                 math_tool::fitted_text("A11 = %.4lf", solution, kFinalBox.left - 1 - kTextCol));
+                 fitted("A11 = %.4lf", solution, kFinalBox.left - 1 - kTextCol));
         break;
     }
     }

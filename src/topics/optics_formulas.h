@@ -6,11 +6,15 @@
 #include <string_view>
 
 #include "solver/description.h"
+#include "topics/constants.h"
 
 namespace optics {
 
 using solver::Solved;
 using solver::Values;
+using topics::kAngstromsPerMetre;
+using topics::kDegreesPerRadian;
+using topics::kSpeedOfLight;
 
 namespace reflection {
 enum : std::size_t { n1, n2 };                // entered: the ray goes from medium 1 into medium 2
@@ -65,11 +69,8 @@ inline constexpr Material kMaterials[] = {
 };
 
 // The constants, as the formula list shows them.
-inline constexpr double kSpeedOfLight = 299792458.0;  // m/s, in vacuum
 inline constexpr double kRayleighFactor = 1.22;       // first zero of the Airy disc
 inline constexpr double kOneOverRayleighFactor = 0.819672131147541;
-inline constexpr double kDegreesPerRadian = 57.29577951307855;
-inline constexpr double kAngstromsPerMetre = 10000000000.0;
 inline constexpr double kHalfOrder = 0.5;      // the minimum lies half an order out
 inline constexpr double kHalfOrderSquared = 0.25;
 

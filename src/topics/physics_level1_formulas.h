@@ -2,11 +2,14 @@
 // entered to the results; the slots name where each value stands.
 #pragma once
 #include "solver/description.h"
+#include "topics/constants.h"
 
 namespace physics_level1 {
 
 using solver::Solved;
 using solver::Values;
+using topics::kSpeedOfLight;
+using topics::kTwoPi;
 
 // Choose the unknown: each quantity's slot is its place in the variable menu;
 // the product comes first, then its two factors.
@@ -40,8 +43,6 @@ namespace circular { enum : std::size_t { velocity, radius }; }
 Solved uniform_circular_motion(std::size_t, const Values& x);
 
 // The constants, as the formula list shows them.
-inline constexpr double kTwoPi = 6.28318530718;
-inline constexpr double kSpeedOfLight = 299792458.0;  // m/s
 inline constexpr double kGravity = -9.8;              // m/s², pointing down
 
 }  // namespace physics_level1

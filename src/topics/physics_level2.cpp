@@ -362,7 +362,10 @@ constexpr Description kGravitation{
     .results = kGravitationResults,
     .formula = gravitational_force,
     .constants = kGravitationConstants,
-    .flow = gravitation_flow,
+    // The value offered is the last force had (G itself at first).
+    .offers_last_result = true,
+    .first_offer = kGravitationalConstant,
+    .keeps_screen = true,
 };
 
 constexpr Description kRotationalInertia{

@@ -11,7 +11,5 @@ void projectile_flow(const solver::Description& d);
 void drag_force_flow(const solver::Description& d);
 // Rows of three fields, one row per particle.
 void centre_of_mass_flow(const solver::Description& d);
-// New values keep the screen, and the value offered outlives a refusal.
-void gravitation_flow(const solver::Description& d);
 
 }  // namespace physics_level2

@@ -2,11 +2,14 @@
 // entered to the results; the slots name where each value stands.
 #pragma once
 #include "solver/description.h"
+#include "topics/constants.h"
 
 namespace physics_level2 {
 
 using solver::Solved;
 using solver::Values;
+using topics::kDegreesToRadians;
+using topics::kTwoPi;
 
 // Choose the unknown: each quantity's slot is its place in the variable menu.
 namespace kinematics1 { enum : std::size_t { final_velocity, initial_velocity, acceleration, time }; }
@@ -89,8 +92,6 @@ struct MassSums {
 inline constexpr double kSpeedOfSound = 343.0;                  // m/s
 inline constexpr double kKinematicsAcceleration = -9.8;         // m/s², gravity pointing down
 inline constexpr double kGravity = 9.8;                         // m/s², its size
-inline constexpr double kDegreesToRadians = 0.017453292519944444;
-inline constexpr double kTwoPi = 6.28318530718;
 inline constexpr double kGravitationalConstant = 6.67e-11;      // N·m²/kg²
 inline constexpr double kJoulesToMev = 6242197253433.209;
 

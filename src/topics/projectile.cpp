@@ -36,8 +36,6 @@ bool ask_values(const Description& d, int chosen, bool first_pass, Values& x) {
         if (!first_pass && static_cast<int>(i) + 1 != chosen) continue;
         const Prompt& p = d.prompts[i];
         if (p.slot == projectile::velocity) show_f1_hint(d.subject);
-        // The gravity's old echo may be longer than the prompt's own blanking.
-        if (p.slot == projectile::gravity) clear_region(p.row, p.given->field_col, p.row, 60);
         if (!prompts.ask(p, x[p.slot])) return false;
     }
     return true;
@@ -45,11 +43,11 @@ bool ask_values(const Description& d, int chosen, bool first_pass, Values& x) {
 
 void show_range(const Description& d, const Values& x) {
     const ResultLine& line = d.results.front();
-    const Solved s = d.formula(0, x);
+    // The gravity prompt takes its default for 0, so the range is always had.
+    const double range = d.formula(0, x).results[0];
     // The whole line: a shorter range must not leave digits of a longer one.
     clear_region(line.row, line.col, line.row, 78);
-    if (s.has(0)) show_result(line.row, line.col, colours().*line.colour, line.label, s.results[0], line.unit);
-    else put_text(line.row, line.col, colours().*line.colour, "Zero Gravity -> x = infinity.");
+    show_result(line.row, line.col, colours().*line.colour, line.label, range, line.unit);
 }
 
 }  // namespace

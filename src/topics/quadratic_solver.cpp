@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/program_values.h"
+#include "solver/result_line.h"
 #include "topics/math_tool.h"
 #include "topics/math_value.h"
 #include "topics/quadratic_roots.h"
@@ -73,9 +74,9 @@ void show_roots(const Parabola& p) {
     if (p.roots == quadratic::complex) {
         put_text(13, kRootCol, box, "Imaginary Solutions.");
         const std::array<double, 2> parts{p.first, p.second};
-        const int room = math_tool::room_from(kRootCol);
-        put_text(15, kRootCol, box, math_tool::fitted_text("1)   %.2lf + %.2lfi", parts, room));
-        put_text(16, kRootCol, box, math_tool::fitted_text("2)   %.2lf - %.2lfi", parts, room));
+        const int room = cells_inside_frame(kRootCol);
+        put_text(15, kRootCol, box, fitted("1)   %.2lf + %.2lfi", parts, room));
+        put_text(16, kRootCol, box, fitted("2)   %.2lf - %.2lfi", parts, room));
         return;
     }
     put_text(13, kRootCol, box, "Real Solutions.");

@@ -2,11 +2,14 @@
 // metres and shown in angstroms; the metres are what a register receives.
 #pragma once
 #include "solver/description.h"
+#include "topics/constants.h"
 
 namespace quantum {
 
 using solver::Solved;
 using solver::Values;
+using topics::kAngstromsPerMetre;
+using topics::kDegreesToRadians;
 
 inline constexpr double kPlanck = 6.6262e-34;                  // h, J·s
 inline constexpr double kOverElectronMassC = 3.661556056577482e+21;  // 1 / (Mo c), s/(kg·m)
@@ -14,8 +17,6 @@ inline constexpr double kTwoElectronMassCharge = 2.91881196e-49;     // 2 Mo e, 
 inline constexpr double kStefanBoltzmann = 5.67e-08;           // σ, W/(m²·K⁴)
 inline constexpr double kWien = 0.002898;                      // m·K
 inline constexpr double kPlanckOverFourPi = 5.273e-35;         // h / 4π, J·s
-inline constexpr double kAngstromsPerMetre = 10000000000.0;
-inline constexpr double kDegreesToRadians = 0.017453292519944444;
 
 // The two forms of a wavelength result.
 namespace wavelength { enum : std::size_t { angstroms, metres }; }

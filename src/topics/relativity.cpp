@@ -16,26 +16,26 @@ constexpr Colour kBoxColour = &ColourScheme::menu_box;
 constexpr int kColumn = 10;  // explanations, prompts and results
 
 // The two solvers whose velocity field is asked until it is a real speed.
-constexpr OpenRange kBelowLight{0.0, kLight, "Value is too low - recheck and try again.",
+constexpr OpenRange kBelowLight{0.0, kSpeedOfLight, "Value is too low - recheck and try again.",
                                 "Value is too high - recheck and try again."};
 
 constexpr Constant kLightConstants[] = {
-    {"Speed of light c", kLight, "m/s"},
+    {"Speed of light c", kSpeedOfLight, "m/s"},
     {"1/c (speed parameter v/c)", kInverseLight, "s/m"},
 };
 constexpr Constant kLightSquaredConstants[] = {
-    {"Speed of light c", kLight, "m/s"},
+    {"Speed of light c", kSpeedOfLight, "m/s"},
     {"1/c (speed parameter v/c)", kInverseLight, "s/m"},
     {"c²", kLightSquared, "m²/s²"},
 };
 constexpr Constant kKineticConstants[] = {
-    {"Speed of light c", kLight, "m/s"},
+    {"Speed of light c", kSpeedOfLight, "m/s"},
     {"1/c (speed parameter v/c)", kInverseLight, "s/m"},
     {"c²", kLightSquared, "m²/s²"},
     {"Classical below (m/s)", kClassicalLimit, "m/s"},
 };
 constexpr Constant kInverseSquareConstants[] = {
-    {"Speed of light c", kLight, "m/s"},
+    {"Speed of light c", kSpeedOfLight, "m/s"},
     {"1/c (speed parameter v/c)", kInverseLight, "s/m"},
     {"1/c²", kInverseLightSquared, "s²/m²"},
 };

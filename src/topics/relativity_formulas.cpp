@@ -37,7 +37,7 @@ double lorentz_factor(double v) {
 Solved kinetic_energy(std::size_t, const Values& x) {
     using namespace kinetic;
     const double v = x[velocity], m0 = x[rest_mass];
-    if (std::abs(v) >= kLight) return error_line(kKineticAtLight);
+    if (std::abs(v) >= kSpeedOfLight) return error_line(kKineticAtLight);
     if (v == 0.0 || m0 == 0.0) return note_line(kNoKineticEnergy, kNoteColour);
     if (std::abs(v) <= kClassicalLimit) return answer(0.5 * v * v * m0);
     // γ − 1 as β²/(s(1 + s)) with s = √(1 − β²): the same number, but taking
@@ -50,7 +50,7 @@ Solved kinetic_energy(std::size_t, const Values& x) {
 Solved relativistic_momentum(std::size_t, const Values& x) {
     using namespace momentum;
     const double v = x[velocity], m = x[mass];
-    if (std::abs(v) >= kLight) return error_line(kMomentumAtLight);
+    if (std::abs(v) >= kSpeedOfLight) return error_line(kMomentumAtLight);
     if (v == 0.0 || m == 0.0) return note_line(kNoMomentum, kNoteColour);
     return answer(v * m * lorentz_factor(v));
 }
@@ -58,7 +58,7 @@ Solved relativistic_momentum(std::size_t, const Values& x) {
 Solved lorentz_factor_of(std::size_t, const Values& x) {
     using namespace lorentz;
     const double v = x[velocity];
-    if (std::abs(v) >= kLight) return error_box(kVelocityOutOfRange);
+    if (std::abs(v) >= kSpeedOfLight) return error_box(kVelocityOutOfRange);
     Solved s;
     s.results[gamma] = lorentz_factor(v);
     s.results[beta] = speed_parameter(v);
@@ -90,7 +90,7 @@ Solved lorentz_transformation(std::size_t, const Values& x) {
 Solved velocity_addition(std::size_t, const Values& x) {
     const double u = x[addition::object], v = x[addition::frame];
     // No speed adds up beyond light's; one above it has no meaning here.
-    if (std::abs(u) > kLight || std::abs(v) > kLight) return error_box(kValueOutOfRange);
+    if (std::abs(u) > kSpeedOfLight || std::abs(v) > kSpeedOfLight) return error_box(kValueOutOfRange);
     // Light against light (u = −v = ±c) is 0/0.
     const double denominator = v * u * kInverseLightSquared + 1.0;
     if (denominator == 0.0) return divide_by_zero();
@@ -100,7 +100,7 @@ Solved velocity_addition(std::size_t, const Values& x) {
 Solved total_energy(std::size_t, const Values& x) {
     using namespace total;
     const double m = x[mass], v = x[velocity];
-    if (std::abs(v) >= kLight || m == 0.0) return error_box(kValueOutOfRange);
+    if (std::abs(v) >= kSpeedOfLight || m == 0.0) return error_box(kValueOutOfRange);
     // √((γmvc)² + (mc²)²) is γ|m|c²; taken so, a large mass does not
     // overflow in the squares on the way to an energy that fits.
     return answer(std::abs(m) * kLightSquared * lorentz_factor(v));
@@ -109,7 +109,7 @@ Solved total_energy(std::size_t, const Values& x) {
 Solved velocity_in_3d_frame(std::size_t, const Values& x) {
     using namespace frame3d;
     const double V = x[frame];
-    if (std::abs(V) > kLight || std::hypot(x[ux], x[uy], x[uz]) > kLight) return error_box(kValueOutOfRange);
+    if (std::abs(V) > kSpeedOfLight || std::hypot(x[ux], x[uy], x[uz]) > kSpeedOfLight) return error_box(kValueOutOfRange);
     // The frame and the object both at light's speed, in the same direction.
     const double denominator = one_minus_squared_ratio(x[ux], V);
     if (denominator == 0.0) return divide_by_zero();
@@ -126,9 +126,9 @@ Solved doppler_shift(std::size_t, const Values& x) {
     const double v = x[velocity], f = x[frequency];
     // At light's speed the source is never seen (moving away) or its
     // frequency has no bound (moving toward): no answer either way.
-    if (std::abs(v) >= kLight) return error_box(kValueOutOfRange);
+    if (std::abs(v) >= kSpeedOfLight) return error_box(kValueOutOfRange);
     Solved s;
-    s.results[proper] = f / std::sqrt((kLight - v) / (kLight + v));
+    s.results[proper] = f / std::sqrt((kSpeedOfLight - v) / (kSpeedOfLight + v));
     s.results[transverse] = s.results[proper] * std::sqrt(one_minus_squared_ratio(v, v));
     return s;
 }
@@ -137,7 +137,7 @@ Solved relativistic_acceleration(std::size_t, const Values& x) {
     using namespace acceleration;
     const double V = x[frame], u = x[particle];
     // Neither an inertial frame nor a particle with mass reaches light's speed.
-    if (std::abs(V) >= kLight || std::abs(u) >= kLight) return error_box(kValueOutOfRange);
+    if (std::abs(V) >= kSpeedOfLight || std::abs(u) >= kSpeedOfLight) return error_box(kValueOutOfRange);
     return answer(std::pow(one_minus_squared_ratio(V, V), 1.5) / std::pow(one_minus_squared_ratio(V, u), 3.0) *
                   x[acceleration::acceleration]);
 }

@@ -2,14 +2,15 @@
 // the results; the slots name where each value stands.
 #pragma once
 #include "solver/description.h"
+#include "topics/constants.h"
 
 namespace relativity {
 
 using solver::Solved;
 using solver::Values;
+using topics::kSpeedOfLight;
 
 // The stored constants (c is the speed of light in vacuum).
-inline constexpr double kLight = 299792458.0;                  // c, m/s
 inline constexpr double kInverseLight = 3.3356409519815204e-09;  // 1/c, s/m
 inline constexpr double kInverseLightSquared = 1.1126500560536185e-17;  // 1/c², s²/m²
 inline constexpr double kLightSquared = 8.987551787368176e+16;  // c², m²/s²

@@ -144,6 +144,5 @@ void rotational_inertia_menu() {
         current = choice;
         if (choice < 1 || choice == kQuit || !calculator.act(choice)) break;
     }
-    clear_messages_line();
     clear_solver_work_area();
 }

@@ -5,7 +5,6 @@
 #include "solver/prompt.h"
 #include "solver/steps.h"
 #include "winkit/areas.h"
-#include "winkit/message.h"
 
 namespace quantum {
 
@@ -36,10 +35,7 @@ void uncertainty_flow(const Description& d) {
         if (!PassPrompts(d).ask(q.prompt, x[0])) return;
         const Solved s = d.formula(direction, x);
         show_results(d, std::span(&q.result, 1), s);
-        if (end_pass(d, offer.after(s))) {
-            clear_messages_line();
-            return;
-        }
+        if (end_pass(d, offer.after(s))) return;
     }
 }
 

@@ -15,7 +15,7 @@ PlaneAngle plane_angle(double x, double y) {
         return {radians * kDegreesPerRadian, radians};
     }
     const double degrees = y > 0.0 ? 90.0 : y < 0.0 ? -90.0 : 0.0;
-    return {degrees, degrees * kRadiansPerDegree};
+    return {degrees, degrees * kDegreesToRadians};
 }
 
 Values to_polar(const Values& x) {
@@ -29,7 +29,7 @@ Values to_polar(const Values& x) {
 }
 
 Values to_rectangular(const Values& x) {
-    const double angle = x[rect::angle] * kRadiansPerDegree;
+    const double angle = x[rect::angle] * kDegreesToRadians;
     Values r{};
     r[rect::i] = std::cos(angle) * x[rect::magnitude];
     r[rect::j] = std::sin(angle) * x[rect::magnitude];
@@ -38,7 +38,7 @@ Values to_rectangular(const Values& x) {
 
 Values sum_of_polar(const Values& x) {
     using namespace polar_sum;
-    const double r1 = kRadiansPerDegree * x[a1], r2 = kRadiansPerDegree * x[a2];
+    const double r1 = kDegreesToRadians * x[a1], r2 = kDegreesToRadians * x[a2];
     Values r{};
     r[first_x] = std::cos(r1) * x[m1];
     r[first_y] = std::sin(r1) * x[m1];

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "solver/description.h"
+#include "topics/constants.h"
 
 namespace vectors {
 
 using solver::Values;
-
-inline constexpr double kDegreesPerRadian = 57.29577951307855;
-inline constexpr double kRadiansPerDegree = 0.017453292519944444;
+using topics::kDegreesPerRadian;
+using topics::kDegreesToRadians;
 
 // The direction of the plane vector (x, y): the full-circle angle, -180 to
 // 180 degrees; on the vertical axis exactly 90, -90, or 0 for no vector.

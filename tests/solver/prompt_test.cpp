@@ -33,6 +33,41 @@ TEST_F(PromptTest, TypedValueGetsItsUnitBehindTheLastCharacter) {
     EXPECT_TRUE(pc.video.cursor_visible);
 }
 
+// A prompt asked again on a screen that was not cleared (a solver that
+// changes one value at a time) blanks the whole of its old echo, however
+// long, and nothing past it.
+TEST_F(PromptTest, APromptAskedAgainBlanksItsWholeOldEcho) {
+    registers()[4] = -1.5e-200;
+    struct Case {
+        bool zero_default;  // the plain field with a default, else the register-recall prompt
+        const char* first;  // typed at the first asking
+        const char* again;  // at the second
+        const char* shown;  // from the field on, after the second
+    } cases[] = {
+        {false, "1234567890123\r", "1\r", "1 degrees"},
+        {false, "\r4\r", "2\r", "2 degrees"},  // the recalled echo starts a cell before the field
+        {true, "-123456789012\r", "\r", "9.8 degrees"},
+    };
+    for (const Case& c : cases) {
+        clear_screen();
+        put_text(10, kField + 24, 7, "x");
+        double v = 0.0;
+        auto ask_degrees = [&] {
+            const int a = colours().menu_text, f = colours().menu_box;
+            if (c.zero_default)
+                prompt_zero_default(10, 10, a, f, v, kPrompt, " degrees", {kField, 9.8, "9.8 degrees"}, true);
+            else
+                prompt_value(10, 10, a, f, v, kPrompt, " degrees");
+        };
+        pc.type(c.first);
+        EXPECT_TRUE(run(ask_degrees).returned) << c.first;
+        pc.type(c.again);
+        EXPECT_TRUE(run(ask_degrees).returned) << c.first;
+        EXPECT_EQ(text_at(10, kField - 1, 24), " " + std::string(c.shown) + std::string(23 - std::string_view(c.shown).size(), ' ')) << c.first;
+        EXPECT_EQ(text_at(10, kField + 24, 1), "x") << c.first;
+    }
+}
+
 TEST_F(PromptTest, EmptyEnterRecallsARegisterInTheResultForm) {
     registers()[3] = 0.0;
     registers()[5] = 1500.0;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "solver/result_line.h"
 #include "support/scripted_test.h"
@@ -62,6 +63,21 @@ TEST_F(ResultLineTest, FixedDecimalsStayShort) {
         {std::numeric_limits<double>::infinity(), 4, "out of range"},
     };
     for (const Case& c : cases) EXPECT_EQ(fixed_decimals(c.value, c.decimals), c.shown) << c.value;
+}
+
+// A pattern of several values that does not fit has every fixed conversion
+// in exponent form; "%%" is no conversion.
+TEST_F(ResultLineTest, FittedPatternsOfSeveralValues) {
+    struct Case {
+        const char* pattern;
+        std::vector<double> values;
+        const char* shown;  // in 20 cells
+    } cases[] = {
+        {"%.2lf + %.2lfi", {1.5, 2.25}, "1.50 + 2.25i"},
+        {"%.2lf + %.2lfi", {1e30, 2.25}, "1.00e+030 + 2.25e+000i"},
+        {"%.1lf%% of %.1lf", {1e30, 2.0}, "1.0e+030% of 2.0e+000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitted(c.pattern, c.values, 20), c.shown) << c.pattern;
 }
 
 // With six plain decimals a huge value would run to a hundred digits; it is

@@ -78,6 +78,42 @@ TEST_F(SolverPromptsTest, DefaultPromptF1ExplainsAndAsksAgainEscapeLeaves) {
     for (int r = 5; r <= 21; ++r) EXPECT_EQ(text_at(r, 1, 78), std::string(78, ' ')) << r;
 }
 
+TEST_F(SolverPromptsTest, APromptsOwnKeyRuleStandsForItsPasss) {
+    enum Typed { enter, f1, f1_info_enter };  // the last: F1, a key to close the information, Enter
+    struct Case {
+        PromptKeys pass, own;
+        Typed typed;
+        bool taken;
+        bool cleared;        // the work area
+        bool notice_stays;   // the MESSAGES line
+    } cases[] = {
+        {PromptKeys::any_key_clears_and_leaves, PromptKeys::info_loop, f1_info_enter, true, false, false},
+        {PromptKeys::info_loop, PromptKeys::any_key_clears_and_leaves, f1, false, true, true},
+        {PromptKeys::only_escape_leaves, PromptKeys::any_key_leaves, f1, false, false, true},
+        {PromptKeys::info_at_first, PromptKeys::any_key_leaves, enter, true, false, true},
+        {PromptKeys::any_key_leaves, PromptKeys::info_at_first, enter, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(&c - cases);
+        Description pass = kGravity;
+        pass.keys = c.pass;
+        Prompt own = kAcceleration;
+        own.keys = c.own;
+        clear_screen();
+        put_text(5, 1, 7, "work");
+        put_text(23, 14, 7, "old notice");
+        if (c.typed != enter) pc.extended(F1);
+        if (c.typed == f1_info_enter) pc.key(' ');
+        if (c.typed != f1) pc.type("\r");
+        double value = 0.0;
+        bool taken = !c.taken;
+        EXPECT_TRUE(run([&] { taken = PassPrompts(pass).ask(own, value); }).returned) << n;
+        EXPECT_EQ(taken, c.taken) << n;
+        EXPECT_EQ(text_at(5, 1, 4), c.cleared ? "    " : "work") << n;
+        EXPECT_EQ(text_at(23, 14, 10) == "old notice", c.notice_stays) << n;
+    }
+}
+
 TEST_F(SolverPromptsTest, VariableMenuKeepsTheChoiceAndLeavesByEscapeOrItsLastItem) {
     int result = -1, current = 1;
     pc.extended(kDown);

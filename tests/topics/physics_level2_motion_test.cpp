@@ -177,6 +177,12 @@ TEST_F(PhysicsLevel2Motion, ProjectileRangeThenAnAngleChangedThroughModifySelect
     EXPECT_EQ(text_at(11, 10, 44), padded("Enter Launch Angle (degrees) : 30 degrees", 44));
     EXPECT_EQ(text_at(14, 10, 40), padded("X Displacement     : 8.837 meters", 40));
     EXPECT_EQ(attr_at(13, 57), colours().selected_text) << "the highlight stays on the value just changed";
+
+    // The gravity asked again: nothing of its longest echo is left beside the field.
+    start(kProjectile, 0, "10\r-1.234567e-12\r45\r");
+    pick(2);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(10, 41, 20), std::string(20, ' '));
 }
 
 TEST_F(PhysicsLevel2Motion, ProjectileCases) {

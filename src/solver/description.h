@@ -197,6 +197,20 @@ struct Place {
     int col = 10;
 };
 
+// What a value or a result is, for the faces that read a solver without its
+// screen: the formula list and the command line. A table of these names the
+// slots a solver uses; the slot is written out, so the table is a lookup,
+// never a second array that has to keep step with the prompts.
+struct Named {
+    std::size_t slot;
+    std::string_view name;     // as a student says it: "Mass", "Rest mass", "Lorentz factor"
+    std::string_view symbol;   // "m", "Vf", "γ"; empty where the physics has none
+    std::string_view unit;     // "kg", "m/s²"; kUnitless for a pure number
+    std::string_view formula = {};  // how this one is had, where it differs per unknown: "a = F / m"
+};
+// The unit of a pure number (a ratio, a count, a factor).
+inline constexpr std::string_view kUnitless = "1";
+
 struct Description;
 using Flow = void (*)(const Description&);
 
@@ -239,6 +253,17 @@ struct Description {
     // (cleared at the first pass only), the last result lines blanked just
     // before the new ones so that they are never read as these.
     bool keeps_screen = false;
+
+    // The catalogue: what the formula list and the command line read.
+    std::string_view id = {};     // stable and short, topic first: "physics1.newton"
+    std::string_view title = {};  // where no menu item names it (the menu item's text serves)
+    std::span<const std::string_view> formulas = {};  // as a student reads them: "F = m·a"
+    // The values entered, by value slot. A choose-the-unknown solver's
+    // quantity n is value slot n and, solved for, result slot n.
+    std::span<const Named> inputs = {};
+    // The results, by result slot (a choose-the-unknown solver names here
+    // only the slots its quantities do not).
+    std::span<const Named> outputs = {};
 
     bool has_info() const { return info != nullptr; }
 };

@@ -32,6 +32,11 @@ struct TopicMenu {
     int columns = 1;
     std::string_view title = "Select Option";
     std::span<const TopicItem> items;
+    // The catalogue: the topic's stable short name, the first part of its
+    // solvers' IDs ("physics1"), and descriptions a flow of the menu
+    // reaches that no item names by itself (the bodies of one solver).
+    std::string_view id = {};
+    std::span<const solver::Description* const> also_described = {};
 };
 
 // Runs the topic menu until its leave item, Escape or F1; the caller's

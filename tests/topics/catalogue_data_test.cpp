@@ -37,6 +37,33 @@ const Case kCases[] = {
     {{"physics1.wave-velocity", "", {{"string tension", 100}, {"linear density", 0.01}, {"length of string", 2}}},
      "Travel time of pulse", 0.02},
     {{"physics1.circular-motion", "", {{"velocity", 3}, {"radius of arc", 2}}}, "Centripetal acceleration", 4.5},
+    // Chemistry
+    {{"chemistry.ideal-gas", "volume", {{"pressure", 1}, {"moles", 1}, {"temperature", 273.15}}}, "Volume",
+     22.414688999999996},
+    {{"chemistry.ideal-gas", "temperature", {{"pressure", 1}, {"volume", 22.414}, {"moles", 1}}}, "Temperature",
+     273.14160370460644},
+    {{"chemistry.van-der-waals", "pressure",
+      {{"volume", 1}, {"moles", 1}, {"temperature", 300}, {"attraction constant", 3.592}, {"excluded volume", 0.0427}}},
+     "Pressure", 22.124076465057975},
+    {{"chemistry.van-der-waals", "pressure",
+      {{"volume", 1}, {"moles", 1}, {"temperature", 300}, {"attraction constant", 3.592}, {"excluded volume", 0.0427}}},
+     "Ideal gas pressure", 24.618},
+    {{"chemistry.van-der-waals", "temperature",
+      {{"pressure", 10}, {"volume", 1}, {"moles", 1}, {"attraction constant", 3.592}, {"excluded volume", 0.0427}}},
+     "Temperature", 158.56229100658058},
+    {{"chemistry.van-der-waals", "temperature",
+      {{"pressure", 10}, {"volume", 1}, {"moles", 1}, {"attraction constant", 3.592}, {"excluded volume", 0.0427}}},
+     "Ideal gas temperature", 121.86205215695833},
+    {{"chemistry.rms-velocity", "urms", {{"molar mass", 28}, {"temperature", 300}}}, "Urms", 516.9640081420424},
+    {{"chemistry.rms-velocity", "molar mass", {{"urms", 500}, {"temperature", 300}}}, "Molar mass", 29.9322},
+    {{"chemistry.rms-velocity", "temperature", {{"urms", 500}, {"molar mass", 28}}}, "Temperature",
+     280.63423336741033},
+    {{"chemistry.energy-change", "", {{"initial volume", 1}, {"final volume", 2}, {"pressure", 1}, {"heat", 500}}},
+     "Work done", -1.0},
+    {{"chemistry.energy-change", "", {{"initial volume", 1}, {"final volume", 2}, {"pressure", 1}, {"heat", 500}}},
+     "Work done in joules", -101.3},
+    {{"chemistry.energy-change", "", {{"initial volume", 1}, {"final volume", 2}, {"pressure", 1}, {"heat", 500}}},
+     "Energy change", 398.7},
 };
 
 TEST(CatalogueData, EachSolverGivesTheResultsWorkedOutApart) {
@@ -64,6 +91,10 @@ const Refusal kRefusals[] = {
     {{"physics1.newton", "acceleration", {{"force", 10}, {"mass", 0}}}, ""},
     {{"physics1.wave-numbers", "", {{"wavelength", -1}}}, "The wavelength must be greater than zero."},
     {{"physics1.circular-motion", "", {{"velocity", 3}, {"radius of arc", 0}}}, ""},
+    {{"chemistry.van-der-waals", "pressure",
+      {{"volume", 0.04}, {"moles", 1}, {"temperature", 300}, {"attraction constant", 3.592}, {"excluded volume", 0.0427}}},
+     "The volume must exceed n·b (moles times b)."},
+    {{"chemistry.rms-velocity", "urms", {{"molar mass", 0}, {"temperature", 300}}}, ""},
 };
 
 TEST(CatalogueData, RefusalsAreTheFormulasOwn) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace catalogue_test;
 
-constexpr std::string_view kCatalogued[] = {"physics1", "chemistry"};
+constexpr std::string_view kCatalogued[] = {"physics1", "physics2", "chemistry"};
 
 const TopicMenu* topic(std::string_view id) {
     for (const TopicMenu* t : program_topics())

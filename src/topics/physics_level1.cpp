@@ -130,11 +130,11 @@ constexpr ResultLine kWaveNumbersResults[] = {
 constexpr Constant kWaveConstants[] = {{"2π", kTwoPi, ""}, {"Speed of light c", kSpeedOfLight, "m/s"}};
 
 constexpr std::string_view kWaveNumbersFormulas[] = {
-    "k = 1 / λ", "angular k = 2π / λ", "f = c / λ   (c the speed of light: a light wave)", "T = 1 / f",
+    "K = 1 / λ", "k = 2π / λ", "f = c / λ   (c the speed of light: a light wave)", "T = 1 / f",
 };
 constexpr Named kWaveNumbersInputs[] = {{waves::wavelength, "Wavelength", "λ", "m"}};
 constexpr Named kWaveNumbersOutputs[] = {
-    {waves::wave_number, "Wave number", "k", "1/m"},
+    {waves::wave_number, "Wave number", "K", "1/m"},
     {waves::angular_wave_number, "Angular wave number", "k", "rad/m"},
     {waves::frequency, "Frequency", "f", "Hz"},
     {waves::period, "Period", "T", "s"},

@@ -195,7 +195,7 @@ constexpr Prompt kDragPrompts[] = {
 constexpr ResultLine kDragResults[] = {{17, kColumn, "The Drag Force is :", " N"}};
 
 // The screen picks the density from a menu (air, water, helium ...) or has it typed.
-constexpr std::string_view kDragFormulas[] = {"D = ½·C·ρ·A·v²   (the velocity constant; 0 < C ≤ 1)"};
+constexpr std::string_view kDragFormulas[] = {"D = ½·C·ρ·A·v²   (v constant; 0 < C ≤ 1)"};
 constexpr Named kDragInputs[] = {
     {drag::velocity, "Velocity", "v", "m/s"},
     {drag::density, "Density", "ρ", "kg/m³"},

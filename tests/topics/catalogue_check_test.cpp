@@ -47,6 +47,13 @@ bool slot_named(std::span<const Named> table, std::size_t slot) {
     return false;
 }
 
+// No menu item names a description its topic's flows reach: its title does.
+TEST(CatalogueCheck, WhatOnlyAFlowReachesHasATitle) {
+    for (std::string_view topic_id : kCatalogued)
+        if (const TopicMenu* t = topic(topic_id))
+            for (const Description* d : t->also_described) EXPECT_FALSE(d->title.empty()) << d->id;
+}
+
 TEST(CatalogueCheck, EveryDescriptionSaysWhatItIs) {
     std::set<std::string_view> ids;
     for (std::string_view topic_id : kCatalogued) {

@@ -49,7 +49,8 @@ void show_centre(const MassSums& sums) {
     show_result(20, 48, attr, "Sum of Y   :", sums.my, " kg·m");
     // Last, so that a very long coordinate is never cut by the sums beside it.
     put_text(19, 6, attr,
-             "Center of mass : (" + fixed_decimals(sums.centre_x(), 4) + "," + fixed_decimals(sums.centre_y(), 4) + ")");
+             "Center of mass : (" + fixed_decimals(sums.centre_x(), 4) + "," +
+                 fixed_decimals(sums.centre_y(), 4) + ")");
 }
 
 }  // namespace

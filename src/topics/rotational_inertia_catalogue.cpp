@@ -82,6 +82,7 @@ Solved parallel_axis_formula(std::size_t, const Values& x) {
     return answer(parallel_axis(x[axis::inertia], x[axis::mass], x[axis::distance]));
 }
 
-const std::array<const Description*, kBodyCount> kBodyDescriptions = descriptions(std::make_index_sequence<kBodyCount>());
+const std::array<const Description*, kBodyCount> kBodyDescriptions =
+    descriptions(std::make_index_sequence<kBodyCount>());
 
 }  // namespace rotational_inertia

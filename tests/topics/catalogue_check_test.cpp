@@ -3,6 +3,7 @@
 // as a function, and a name and a unit for every value and result it uses.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 

@@ -50,9 +50,11 @@ bool slot_named(std::span<const Named> table, std::size_t slot) {
 
 // No menu item names a description its topic's flows reach: its title does.
 TEST(CatalogueCheck, WhatOnlyAFlowReachesHasATitle) {
-    for (std::string_view topic_id : kCatalogued)
-        if (const TopicMenu* t = topic(topic_id))
-            for (const Description* d : t->also_described) EXPECT_FALSE(d->title.empty()) << d->id;
+    for (std::string_view topic_id : kCatalogued) {
+        const TopicMenu* t = topic(topic_id);
+        ASSERT_NE(t, nullptr) << topic_id;
+        for (const Description* d : t->also_described) EXPECT_FALSE(d->title.empty()) << d->id;
+    }
 }
 
 TEST(CatalogueCheck, EveryDescriptionSaysWhatItIs) {

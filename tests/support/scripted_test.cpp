@@ -10,7 +10,9 @@ namespace {
 
 // The program's frame in code page 437: its corners, and what its sides may
 // hold (the side, and the joints of the frame rows across).
-constexpr unsigned char kTopLeft = 201, kTopRight = 187, kBottomLeft = 200, kBottomRight = 188;
+// The top corners are the main frame's, or the register panel's over a topic.
+constexpr unsigned char kTopLefts[] = {201, 214}, kTopRights[] = {187, 183};
+constexpr unsigned char kBottomLeft = 200, kBottomRight = 188;
 constexpr unsigned char kLeftSides[] = {186, 204, 199};
 constexpr unsigned char kRightSides[] = {186, 185, 182};
 
@@ -50,7 +52,7 @@ RunEnd ScriptedTest::run(const std::function<void()>& fn) {
 std::string ScriptedTest::frame_fault() const {
     constexpr int last_row = platform::VideoBuffer::kRows - 1, last_col = platform::VideoBuffer::kCols - 1;
     const auto ch = [&](int r, int c) { return pc.video.at(r, c).ch; };
-    if (ch(0, 0) != kTopLeft || ch(0, last_col) != kTopRight || ch(last_row, 0) != kBottomLeft ||
+    if (!one_of(ch(0, 0), kTopLefts) || !one_of(ch(0, last_col), kTopRights) || ch(last_row, 0) != kBottomLeft ||
         ch(last_row, last_col) != kBottomRight)
         return "";
     for (int r = 1; r < last_row; ++r)

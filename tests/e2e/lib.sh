@@ -263,12 +263,12 @@ wait_until() {
     done
 }
 
-# Every screen a script waits for has a whole frame (tests/e2e/frame_check.py
+# Every screen a script waits for has a whole frame (tests/support/frame_check.py
 # says what that is). A screen still being drawn may not have it yet, so a
 # broken frame must stay broken for a while before it fails.
 check_frame() {
     local fault deadline=$((SECONDS + 2))
-    while fault=$(e2e_tmux capture-pane -p -N -t e2e 2>/dev/null | python3 "$E2E_DIR/frame_check.py"); [ -n "$fault" ]; do
+    while fault=$(e2e_tmux capture-pane -p -N -t e2e 2>/dev/null | python3 "$E2E_DIR/../support/frame_check.py"); [ -n "$fault" ]; do
         [ "$SECONDS" -ge "$deadline" ] && fail "$fault"
         sleep "$E2E_POLL"
     done

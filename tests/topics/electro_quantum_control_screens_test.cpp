@@ -32,7 +32,7 @@ const Screen kScreens[] = {
    Enter distance between them (in meters)  : 1 m
 
 
-   Electric Force   : 8.990e-003 N
+   Electric Force   : 8.988e-003 N
    Separation       : 1.000 meters
    Charge Q1        : 1.000e-006 coulombs
    Charge Q2        : 1.000e-006 coulombs
@@ -195,7 +195,7 @@ const Screen kScreens[] = {
 
                     Solve for Settling Time and Time to peak
 
-         Equations used:  2nd order approx:  Ts=4/zeta*natural_freq
+         Equations used:  2nd order approx:  Ts=4/(zeta*natural_freq)
                           Tp = π/(wn*sqrt(1-zeta^2))
 
     Enter Zeta        : 0.5

@@ -46,7 +46,7 @@ TEST(PhysicsLevel1Formulas, WaveNumbers) {
     // A tiny wavelength: the frequency is beyond a double, the period is not.
     EXPECT_NEAR(wave_numbers(0, v({1e-300})).results[waves::period], 3.3356409519815204e-309, 1e-320);
     EXPECT_EQ(wave_numbers(0, v({0.0})).by_zero_boxes, 1);
-    EXPECT_EQ(wave_numbers(0, v({-1.0})).message, "The wavelength must be greater than zero.");
+    EXPECT_EQ(wave_numbers(0, v({-1.0})).message, "The wavelength can not be negative.");
 }
 
 TEST(PhysicsLevel1Formulas, WaveVelocityOnAString) {
@@ -68,7 +68,7 @@ TEST(PhysicsLevel1Formulas, UniformCircularMotion) {
     EXPECT_DOUBLE_EQ(uniform_circular_motion(0, v({3, 2})).results[0], 4.5);
     EXPECT_EQ(uniform_circular_motion(0, v({0, 5})).results[0], 0.0);
     EXPECT_EQ(uniform_circular_motion(0, v({3, 0})).by_zero_boxes, 1);
-    EXPECT_EQ(uniform_circular_motion(0, v({3, -1})).message, "The radius of the arc must be greater than zero.");
+    EXPECT_EQ(uniform_circular_motion(0, v({3, -1})).message, "The radius can not be negative.");
 }
 
 }  // namespace

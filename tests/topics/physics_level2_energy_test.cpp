@@ -137,7 +137,12 @@ TEST_F(PhysicsLevel2Energy, RefusalsOfferZero) {
     } refusals[] = {
         {"mass with v = 0", kKinetic, 2, "0\r50\r", {}},
         {"velocity with m = 0", kKinetic, 3, "0\r50\r", {}},
-        {"velocity with K / m < 0", kKinetic, 3, "4\r-50\r", "No real velocity: K and m must have the same sign."},
+        // A mass or a kinetic energy typed negative: said in words, not v = 5 m/s from m -4, K -50.
+        {"velocity with K < 0", kKinetic, 3, "4\r-50\r", "The kinetic energy can not be negative."},
+        {"velocity with m and K < 0", kKinetic, 3, "-4\r-50\r", "A mass can not be negative."},
+        {"kinetic energy with m < 0", kKinetic, 1, "-4\r5\r", "A mass can not be negative."},
+        {"mass with K < 0", kKinetic, 2, "5\r-50\r", "The kinetic energy can not be negative."},
+        {"angular frequency with m < 0", kAngularFrequency, 1, "12\r-3\r", "A mass can not be negative."},
         {"angular frequency with m = 0", kAngularFrequency, 1, "12\r0\r", {}},
         {"angular frequency with k / m < 0", kAngularFrequency, 1, "-12\r3\r",
          "No real frequency: k and m must have the same sign."},

@@ -83,6 +83,10 @@ Solved rms_velocity(std::size_t unknown, const Values& x) {
 
 Solved energy_change(std::size_t, const Values& x) {
     using namespace energy;
+    if (auto refused = first_negative({{x[initial_volume], topics::kNegativeVolume},
+                                       {x[final_volume], topics::kNegativeVolume},
+                                       {x[pressure], topics::kNegativePressure}}))
+        return *refused;
     const double w = -((x[final_volume] - x[initial_volume]) * x[pressure]);  // done on the gas, in L·atm
     return answers({w, kJoulesPerLitreAtm * w, w * kJoulesPerLitreAtm + x[heat]});
 }

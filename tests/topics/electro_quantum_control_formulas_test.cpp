@@ -83,6 +83,30 @@ TEST(QuantumFormulas, LengthsInAngstromsAndMetres) {
     EXPECT_EQ(uncertainty(0, v({0})).by_zero_boxes, 1);
 }
 
+// A distance, an area, a temperature or an uncertainty typed negative is
+// refused in words, not turned into a voltage, a negative capacitance or
+// "Uncertainty in T >= -1.758e-030 sec".
+TEST(ElectroQuantumFormulas, NegativeMagnitudesAreRefusedInWords) {
+    using namespace electrostatics;
+    const struct {
+        const char* what;
+        Solved s;
+        std::string_view message;
+    } refusals[] = {
+        {"voltage at r = -2", field_and_voltage(0, v({1e-9, -2})), "A distance can not be negative."},
+        {"capacitor of a negative area", plate_capacitor(0, v({-1, 0.001})), "The area can not be negative."},
+        {"capacitor of a negative gap", plate_capacitor(0, v({1, -0.001})), "A distance can not be negative."},
+        {"Coulomb force at r = -1", coulombs_law(coulomb::force, v({1e-6, -1, 0, 1e-6})),
+         "A distance can not be negative."},
+        {"Coulomb charge at r = -1", coulombs_law(coulomb::charge2, v({0, -1, 1, 1e-6})),
+         "A distance can not be negative."},
+        {"black body below 0 °K", quantum::spectral_radiancy(0, v({-5})),
+         "The absolute temperature can not be negative."},
+        {"uncertainty of -3e-5", quantum::uncertainty(0, v({-3e-5})), "An uncertainty can not be negative."},
+    };
+    for (const auto& r : refusals) EXPECT_EQ(r.s.message, r.message) << r.what;
+}
+
 TEST(QuantumFormulas, MiddleStepsNeitherOverflowNorUnderflow) {
     using namespace quantum;
     // h / √(2 Mo e V) at V = 1e-300, in angstroms

@@ -229,6 +229,16 @@ TEST_F(PhysicsLevel2Energy, GravitationalForceAtNoDistance) {
     EXPECT_EQ(text_at(14, 10, 40), std::string(40, ' ')) << "the last force is not shown as this one's";
     EXPECT_EQ(text_at(12, 10, 44), padded("Distance between particles  (meters) : 0 m", 44));
 
+    // The MESSAGES line says that the value offered is no new force, until the pass ends.
+    constexpr std::string_view kNoNewForce = "No new force was had: the value offered is from before.";
+    start(kGravitational, 0, "5.97e24\r70\r6.371e6\rn1\r1\r0\r ");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, text_width(kNoNewForce)), kNoNewForce);
+    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+    start(kGravitational, 0, "1\r1\r0\r n5.97e24\r70\r6.371e6\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, 65), std::string(65, ' '));
+
     // A force shorter on the screen than the last one leaves none of its digits.
     start(kGravitational, 0, "1\r1\r1\rn5.97e24\r70\r6.371e6\r");
     ASSERT_TRUE(run_topic_menu().script_ended);

@@ -12,7 +12,9 @@ using topics::Wide;
 
 Solved coulombs_law(std::size_t unknown, const Values& x) {
     using namespace coulomb;
-    if (auto refused = first_negative({{x[separation], kNegativeDistance}})) return *refused;
+    // The unknown's slot may hold a value of an earlier pass: only a typed separation counts.
+    if (unknown != separation)
+        if (auto refused = first_negative({{x[separation], kNegativeDistance}})) return *refused;
     Solved s{.results = x};
     Values& r = s.results;
     const Wide charges = Wide(x[charge2]) * x[charge1], square_of_r = Wide(x[separation]) * x[separation];

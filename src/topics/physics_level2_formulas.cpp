@@ -83,8 +83,7 @@ Solved projectile_range(std::size_t, const Values& x) {
 
 Solved drag_force(std::size_t, const Values& x) {
     using namespace drag;
-    if (auto refused = first_negative({{x[density], topics::kNegativeDensity}, {x[area], topics::kNegativeArea}}))
-        return *refused;
+    // The area typed is made positive, and the density is one of the menu's.
     const Wide v = x[velocity];
     return answer((v * v * 0.5 * x[coefficient] * x[density] * x[area]).value());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "info_block_check.h"
 #include "formula_values.h"
@@ -22,6 +23,15 @@ struct Case {
     double expected;
     double tolerance;
 };
+
+void expect_answers(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Solved s = c.formula(c.unknown, c.x);
+        ASSERT_TRUE(s.has(0));
+        EXPECT_NEAR(s.results[0], c.expected, c.tolerance);
+    }
+}
 
 // One answer in slot 0 (the real gas's for van der Waals).
 TEST(ChemistryFormulas, Answers) {
@@ -54,12 +64,7 @@ TEST(ChemistryFormulas, Answers) {
         {"molar mass without a velocity stays 0", rms_velocity, rms::molar_mass, v({0, 0, 300}), 0.0, 0},
         {"molar mass with a negative velocity stays 0", rms_velocity, rms::molar_mass, v({-5, 0, 300}), 0.0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Solved s = c.formula(c.unknown, c.x);
-        ASSERT_TRUE(s.has(0));
-        EXPECT_NEAR(s.results[0], c.expected, c.tolerance);
-    }
+    expect_answers(cases);
 }
 
 // A result that a double holds is had, whatever the middle steps would be.
@@ -76,12 +81,7 @@ TEST(ChemistryFormulas, MiddleStepsNeitherOverflowNorUnderflow) {
         {"molar mass with Urms² below a double", rms_velocity, rms::molar_mass, v({1e-200, 0, 1e-300}),
          2.49435e104, 1e89},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Solved s = c.formula(c.unknown, c.x);
-        ASSERT_TRUE(s.has(0));
-        EXPECT_NEAR(s.results[0], c.expected, c.tolerance);
-    }
+    expect_answers(cases);
 }
 
 // An absolute temperature, a pressure, a volume or a number of moles typed

@@ -100,6 +100,9 @@ TEST(ElectroQuantumFormulas, NegativeMagnitudesAreRefusedInWords) {
          "A distance can not be negative."},
         {"Coulomb charge at r = -1", coulombs_law(coulomb::charge2, v({0, -1, 1, 1e-6})),
          "A distance can not be negative."},
+        // Solving for it, the separation's slot holds the last pass's value, typed or not.
+        {"Coulomb separation after a pass at r = -1", coulombs_law(coulomb::separation, v({1e-6, -1, 0.008988, 1e-6})),
+         ""},
         {"black body below 0 °K", quantum::spectral_radiancy(0, v({-5})),
          "The absolute temperature can not be negative."},
         {"uncertainty of -3e-5", quantum::uncertainty(0, v({-3e-5})), "An uncertainty can not be negative."},

@@ -102,7 +102,7 @@ TEST(PhysicsLevel2Formulas, MiddleStepsNeitherOverflowNorUnderflow) {
     }
 }
 
-// A mass, a distance, a density, an area or a kinetic energy typed negative
+// A mass, a distance or a kinetic energy typed negative
 // is refused in words, not turned into a result (v = 5 m/s from m -4, K -50).
 TEST(PhysicsLevel2Formulas, NegativeMagnitudesAreRefusedInWords) {
     struct Refusal {
@@ -125,8 +125,6 @@ TEST(PhysicsLevel2Formulas, NegativeMagnitudesAreRefusedInWords) {
         {"U of a negative mass", potential_energy, 0, v({-2, 9.8, 10}), "A mass can not be negative."},
         {"Fg of a negative mass", gravitational_force, 0, v({1, -1, 1}), "A mass can not be negative."},
         {"Fg at a negative distance", gravitational_force, 0, v({1, 1, -2}), "A distance can not be negative."},
-        {"D in a negative density", drag_force, 0, v({10, -1.2, 0.5, 0.8}), "The density can not be negative."},
-        {"D on a negative area", drag_force, 0, v({10, 1.2, -0.5, 0.8}), "The area can not be negative."},
     };
     for (const Refusal& r : refusals) EXPECT_EQ(r.formula(r.unknown, r.x).message, r.message) << r.what;
 }

@@ -1,7 +1,5 @@
 #include "topics/chemistry_formulas.h"
 
-#include <cmath>
-
 #include "topics/magnitudes.h"
 #include "topics/wide.h"
 
@@ -59,8 +57,8 @@ Solved van_der_waals(std::size_t unknown, const Values& x) {
                         (Wide(R) / v * t * n).value()});
     }
     const double p = x[pressure];
-    return answers({((Wide(n / v) * (n / v) * x[a]).value() + p) * free_volume / (R * n),
-                    (Wide(p) * v / (Wide(R) * n)).value()});
+    const Wide corrected_pressure = (Wide(n / v) * (n / v) * x[a]).value() + p;
+    return answers({(corrected_pressure * free_volume / (Wide(R) * n)).value(), (Wide(p) * v / (Wide(R) * n)).value()});
 }
 
 Solved rms_velocity(std::size_t unknown, const Values& x) {

@@ -78,6 +78,8 @@ TEST(ChemistryFormulas, MiddleStepsNeitherOverflowNorUnderflow) {
         // √(3 / 1e-300 · 8.3145 · 1e300 · 1000)
         {"rms of a featherweight gas at 1e300 K", rms_velocity, rms::velocity, v({0, 1e-300, 1e300}),
          1.5793511325857844e302, 1e287},
+        {"CO2 real temperature with P (V - nb) beyond a double", van_der_waals, vdw::temperature,
+         v({1e300, 0, 1e10, 1e10, 3.592, 0.0427}), 1.1665854252985620e301, 1e286},
         {"molar mass with Urms² below a double", rms_velocity, rms::molar_mass, v({1e-200, 0, 1e-300}),
          2.49435e104, 1e89},
     };

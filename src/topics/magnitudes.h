@@ -1,6 +1,7 @@
 // Quantities that are magnitudes by their nature (an absolute temperature,
 // the pressure, volume or amount of a gas, a distance, length or radius, an
-// area, an uncertainty, a mass or density, a kinetic energy) have no value
+// area, an uncertainty, a mass or density, a kinetic energy, the stiffness
+// of a spring) have no value
 // below zero. One typed negative is refused with one line in words,
 // "<quantity> can not be negative.", in place of a result that would only
 // mislead. Every formula that takes such a quantity asks first_negative.
@@ -42,6 +43,7 @@ inline constexpr std::string_view kNegativeUncertainty = kCannotBeNegative<"An u
 inline constexpr std::string_view kNegativeMass = kCannotBeNegative<"A mass">;
 inline constexpr std::string_view kNegativeDensity = kCannotBeNegative<"The density">;
 inline constexpr std::string_view kNegativeKineticEnergy = kCannotBeNegative<"The kinetic energy">;
+inline constexpr std::string_view kNegativeSpringConstant = kCannotBeNegative<"The spring constant">;
 
 // A value entered and the refusal it gets when negative.
 struct Magnitude {

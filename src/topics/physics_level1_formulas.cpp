@@ -40,7 +40,10 @@ Solved simple_momentum(std::size_t unknown, const Values& x) {
 }
 
 // F = -kx: the spring pulls against its stretch.
-Solved hookes_law(std::size_t unknown, const Values& x) { return product_law(unknown, x, -1.0); }
+Solved hookes_law(std::size_t unknown, const Values& x) {
+    if (auto refused = first_negative({{x[hooke::spring_constant], topics::kNegativeSpringConstant}})) return *refused;
+    return product_law(unknown, x, -1.0);
+}
 
 Solved wave_numbers(std::size_t, const Values& x) {
     using namespace waves;

@@ -19,10 +19,6 @@ using topics::Wide;
 
 namespace {
 
-// A square root of a negative ratio has no real value: said in words, never
-// shown as a number.
-constexpr std::string_view kNoRealFrequency = "No real frequency: k and m must have the same sign.";
-
 constexpr unsigned bit(std::size_t slot) { return 1u << slot; }
 
 // The time at which x = Vo t + ½ a t² is reached: the two roots of
@@ -126,11 +122,10 @@ Solved kinetic_energy(std::size_t unknown, const Values& x) {
 Solved angular_frequency(std::size_t unknown, const Values& x) {
     using namespace oscillator;
     double w = x[frequency], k = x[spring_constant], m = x[mass];
-    if (auto refused = first_negative({{m, kNegativeMass}})) return *refused;
+    if (auto refused = first_negative({{k, topics::kNegativeSpringConstant}, {m, kNegativeMass}})) return *refused;
     switch (unknown) {
     case frequency:
         if (m == 0.0) return divide_by_zero();
-        if (k < 0.0) return error_line(kNoRealFrequency);
         w = sqrt(Wide(k) / m).value();
         break;
     case spring_constant: k = (Wide(m) * w * w).value(); break;

@@ -73,8 +73,8 @@ TEST(PhysicsLevel1Formulas, UniformCircularMotion) {
     EXPECT_NEAR(uniform_circular_motion(0, v({1e200, 1e200})).results[0], 1e200, 1e185);
 }
 
-// A mass, a length, a density or a tension typed negative is refused in
-// words, one line for the first of them.
+// A mass, a length, a density, a tension or a spring constant typed negative
+// is refused in words, one line for the first of them.
 TEST(PhysicsLevel1Formulas, NegativeMagnitudesAreRefusedInWords) {
     using namespace string_wave;
     EXPECT_EQ(newtons_second_law(newton::force, v({0, -2, 9.8})).message, "A mass can not be negative.");
@@ -84,6 +84,8 @@ TEST(PhysicsLevel1Formulas, NegativeMagnitudesAreRefusedInWords) {
     EXPECT_EQ(wave_velocity_on_string(0, v({1, -0.01, 2})).message, "The density can not be negative.");
     EXPECT_EQ(wave_velocity_on_string(0, v({1, 0.01, -2})).message, "A length can not be negative.");
     EXPECT_EQ(wave_velocity_on_string(0, v({1, 0, 2, -1})).message, "A mass can not be negative.");
+    EXPECT_EQ(hookes_law(hooke::force, v({0, -5, 2})).message, "The spring constant can not be negative.");
+    EXPECT_EQ(hookes_law(hooke::distance, v({10, -5, 0})).message, "The spring constant can not be negative.");
     // The signed quantities stay signed: a force against the stretch, a velocity backwards.
     EXPECT_DOUBLE_EQ(simple_momentum(momentum::momentum, v({0, 3, -4})).results[0], -12.0);
     EXPECT_DOUBLE_EQ(hookes_law(hooke::force, v({0, 5, -2})).results[0], 10.0);

@@ -144,8 +144,8 @@ TEST_F(PhysicsLevel2Energy, RefusalsOfferZero) {
         {"mass with K < 0", kKinetic, 2, "5\r-50\r", "The kinetic energy can not be negative."},
         {"angular frequency with m < 0", kAngularFrequency, 1, "12\r-3\r", "A mass can not be negative."},
         {"angular frequency with m = 0", kAngularFrequency, 1, "12\r0\r", {}},
-        {"angular frequency with k / m < 0", kAngularFrequency, 1, "-12\r3\r",
-         "No real frequency: k and m must have the same sign."},
+        {"angular frequency with k < 0", kAngularFrequency, 1, "-12\r3\r", "The spring constant can not be negative."},
+        {"mass with k < 0", kAngularFrequency, 3, "2\r-12\r", "The spring constant can not be negative."},
         {"mass with w = 0", kAngularFrequency, 3, "0\r12\r", {}},
     };
     for (const Refusal& r : refusals) {

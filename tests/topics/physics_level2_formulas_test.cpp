@@ -102,7 +102,7 @@ TEST(PhysicsLevel2Formulas, MiddleStepsNeitherOverflowNorUnderflow) {
     }
 }
 
-// A mass, a distance or a kinetic energy typed negative
+// A mass, a distance, a spring constant or a kinetic energy typed negative
 // is refused in words, not turned into a result (v = 5 m/s from m -4, K -50).
 TEST(PhysicsLevel2Formulas, NegativeMagnitudesAreRefusedInWords) {
     struct Refusal {
@@ -116,10 +116,13 @@ TEST(PhysicsLevel2Formulas, NegativeMagnitudesAreRefusedInWords) {
         {"v from K -50", kinetic_energy, kinetic::velocity, v({-50, 4, 0}), "The kinetic energy can not be negative."},
         {"K of a negative mass", kinetic_energy, kinetic::energy, v({0, -4, 5}), "A mass can not be negative."},
         {"m from K -50", kinetic_energy, kinetic::mass, v({-50, 0, 5}), "The kinetic energy can not be negative."},
-        {"w of a negative mass", angular_frequency, oscillator::frequency, v({0, -12, -3}),
+        {"w of a negative mass", angular_frequency, oscillator::frequency, v({0, 12, -3}),
          "A mass can not be negative."},
         {"k of a negative mass", angular_frequency, oscillator::spring_constant, v({2, 0, -3}),
          "A mass can not be negative."},
+        // m = k / w² of a negative k was a negative mass
+        {"m of a negative spring constant", angular_frequency, oscillator::mass, v({2, -12, 0}),
+         "The spring constant can not be negative."},
         {"E of a negative mass", mechanical_energy, 0, v({-2, 9.8, 10, 3}), "A mass can not be negative."},
         {"W of a negative mass", work_to_accelerate, 0, v({0, 10, -2}), "A mass can not be negative."},
         {"U of a negative mass", potential_energy, 0, v({-2, 9.8, 10}), "A mass can not be negative."},

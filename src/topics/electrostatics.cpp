@@ -81,6 +81,7 @@ constexpr Description kFieldAndVoltage{
     .formula = field_and_voltage,
     .offered = point_charge::field,
     .constants = kFieldConstants,
+    .offers_last_result = true,
     .hint_subject = "Electric Field",
 };
 
@@ -104,6 +105,7 @@ constexpr Description kPlateCapacitor{
     .results = kCapacitorResults,
     .formula = plate_capacitor,
     .constants = kCapacitorConstants,
+    .offers_last_result = true,
 };
 
 constexpr Heading kInductanceHeadings[] = {
@@ -125,6 +127,7 @@ constexpr Description kInductance{
     .prompts = kInductancePrompts,
     .results = kInductanceResults,
     .formula = inductance,
+    .offers_last_result = true,
 };
 
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "topics/degrees.h"
+
 namespace quantum {
 
 using solver::divide_by_zero;
@@ -40,7 +42,7 @@ Solved de_broglie_wavelength(std::size_t, const Values& x) {
 }
 
 Solved compton_shift(std::size_t, const Values& x) {
-    return length(((1.0 - std::cos(kDegreesToRadians * x[photon::angle])) * kPlanck) * kOverElectronMassC);
+    return length(((1.0 - topics::cos_degrees(x[photon::angle])) * kPlanck) * kOverElectronMassC);
 }
 
 Solved uncertainty(std::size_t, const Values& x) {

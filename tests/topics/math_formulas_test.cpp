@@ -60,9 +60,9 @@ TEST(MathFormulas, SumOfTwoPolarVectors) {
     } results[] = {{first_x, 1.7320508075688428}, {first_y, 1.0},          {second_x, -1.5},
                    {second_y, 2.598076211353109},  {sum_x, 0.2320508075684844}, {sum_y, 3.5980762113531686},
                    {magnitude, 3.605551275463817}, {degrees, 86.30993247402061}, {radians, 1.506392498845734},
-                   {determinant, 6.0},       {magnitudes, 5.0}};
+                   {determinant, 6.0},       {given, 1.0}};
     for (const auto& [slot, expected] : results) EXPECT_NEAR(r[slot], expected, 1e-9) << slot;
-    EXPECT_EQ(sum_of_polar(v({0, 30, 0, 60}))[magnitudes], 0.0);
+    EXPECT_EQ(sum_of_polar(v({0, 30, 0, 60}))[given], 0.0);
 }
 
 TEST(MathFormulas, SumOfTwoRectangularVectors) {
@@ -107,9 +107,14 @@ TEST(MathFormulas, DotCrossAndCosine) {
     EXPECT_EQ(r[k], -13.0);
     EXPECT_TRUE(makes_angle(r));
 
+    // Perpendicular: no dot product, and an angle of 90 degrees.
     const Values axes = dot_and_cross(v({1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(axes[dot], 0.0);
-    EXPECT_FALSE(makes_angle(axes));
+    EXPECT_TRUE(makes_angle(axes));
+    EXPECT_EQ(axes[cosine], 0.0);
+    EXPECT_NEAR(axes[degrees], 89.99999999999407, kTolerance);
+    EXPECT_FALSE(makes_angle(dot_and_cross(v({0, 0, 0, 1, 2, 3}))));
+    EXPECT_FALSE(makes_angle(dot_and_cross(v({1, 2, 3, 0, 0, 0}))));
     EXPECT_EQ(cross_product_text(axes), " + 1.00k");
     EXPECT_EQ(cross_product_text(r), "27.00i + 6.00j  -13.00k");
     EXPECT_EQ(cross_product_text(v({0, 0, 0, 0, 0, 0, 0, 0})), "");
@@ -127,14 +132,16 @@ TEST(MathFormulas, ParallelVectorsMakeNoOrAStraightAngle) {
     EXPECT_NEAR(opposite[degrees], 179.99999999998815, kTolerance);
 }
 
-TEST(MathFormulas, OverflowingProductsAreNotNumbers) {
+// A square beyond a double makes no result beyond one: the cosine and the
+// magnitude are had all the same; only a result that is itself beyond a
+// double is not a number.
+TEST(MathFormulas, SquaresBeyondADoubleLeaveTheResultsThatFitOne) {
     using namespace dot_cross;
-    // |A|² overflows although the dot product does not: no cosine of 0 from it.
     const Values r = dot_and_cross(v({1e160, 0, 0, 1, 0, 0}));
-    EXPECT_TRUE(std::isnan(r[cosine]));
-    EXPECT_TRUE(std::isnan(r[degrees]));
+    EXPECT_EQ(r[cosine], 1.0);
+    EXPECT_EQ(r[degrees], 0.0);
     EXPECT_EQ(cross_product_text(dot_and_cross(v({1e200, 1e200, 0, 0, 1e200, 1e200}))), "out of range");
-    EXPECT_EQ(to_polar(v({1e200, 1e200}))[polar::magnitude], std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(to_polar(v({1e200, 1e200}))[polar::magnitude], 1.4142135623730952e200);
 }
 
 TEST(MathFormulas, MathValueText) {

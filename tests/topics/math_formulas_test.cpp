@@ -10,6 +10,7 @@
 #include "topics/math_value.h"
 #include "topics/matrix_display.h"
 #include "topics/matrix_formulas.h"
+#include "topics/physics_level2_formulas.h"
 #include "topics/quadratic_roots.h"
 #include "topics/quadratic_solver.h"
 #include "topics/vector_formulas.h"
@@ -177,6 +178,44 @@ TEST(MathFormulas, QuadraticRoots) {
         EXPECT_NEAR(first, c.first, kTolerance) << c.what;
         EXPECT_NEAR(second, c.second, kTolerance) << c.what;
     }
+}
+
+// Where the roots' terms would cancel and where B², 4AC or the
+// discriminant go beyond a double; the expected roots from python3's
+// decimal module at 1500 digits.
+TEST(MathFormulas, QuadraticRootsAtTheEdges) {
+    struct Case {
+        double a, b, c;
+        int kind;
+        double first, second;
+    } cases[] = {
+        {1, 1e8, 2, quadratic::real, -2.0000000000000004e-08, -99999999.99999999},
+        {1, -1e8, 2, quadratic::real, 99999999.99999999, 2.0000000000000004e-08},
+        {1e-17, 1, 2, quadratic::real, -2.0, -1e17},
+        {1e-300, 1, 1, quadratic::real, -1.0, -1e300},
+        {-1e-300, 1, 1e-300, quadratic::real, -1e-300, 1e300},
+        {1e300, -1e300, 0, quadratic::real, 1.0, 0.0},
+        {1e300, 1e-300, -1e-300, quadratic::real, 1e-300, -1e-300},
+        {1e300, 1e300, 1e300, quadratic::complex, -0.5, 0.8660254037844386},
+        {1e-300, 1e-300, 1e-300, quadratic::complex, -0.5, 0.8660254037844386},
+        {1, 0, 1e-300, quadratic::complex, 0.0, 1e-150},
+    };
+    for (const Case& c : cases) {
+        double first = 0.0, second = 0.0;
+        EXPECT_EQ(quadratic_roots(c.a, c.b, c.c, first, second), c.kind) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(first, c.first, 1e-14 * std::fabs(c.first)) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(second, c.second, 1e-14 * std::fabs(c.second)) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
+// Kinematics 2's time is ½a t² + Vo t - x = 0 through the same roots: a
+// 2e-17, Vo 1, x 2 reach x at t = 2.000 s (and -1e17 s).
+TEST(MathFormulas, TheTwoRootTimeKeepsItsSmallRoot) {
+    using namespace physics_level2;
+    const Solved s = kinematics_displacement(kinematics2::time, v({2, 1, 2e-17}));
+    EXPECT_DOUBLE_EQ(s.results[time_roots::first], 2.0);
+    EXPECT_DOUBLE_EQ(s.results[time_roots::second], -1e17);
+    EXPECT_DOUBLE_EQ(s.results[time_roots::offered], 2.0);
 }
 
 TEST(MathFormulas, ParabolaVertex) {

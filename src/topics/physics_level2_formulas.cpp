@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "topics/degrees.h"
 #include "topics/magnitudes.h"
 #include "topics/quadratic_roots.h"
 #include "topics/wide.h"
@@ -73,8 +74,7 @@ Solved projectile_range(std::size_t, const Values& x) {
     const double v = x[velocity], g = x[gravity], degrees = x[angle];
     if (g == 0.0) return divide_by_zero();
     if (degrees == 0.0 && v == 0.0) return answer(0.0);
-    const double theta = kDegreesToRadians * degrees;
-    return answer(std::sin(2.0 * theta) / g * v * v);
+    return answer(topics::sin_degrees(2.0 * degrees) / g * v * v);
 }
 
 Solved drag_force(std::size_t, const Values& x) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "topics/degrees.h"
 #include "topics/magnitudes.h"
 #include "topics/wide.h"
 
@@ -46,7 +47,7 @@ Solved de_broglie_wavelength(std::size_t, const Values& x) {
 }
 
 Solved compton_shift(std::size_t, const Values& x) {
-    return length(((1.0 - std::cos(kDegreesToRadians * x[photon::angle])) * kPlanck) * kOverElectronMassC);
+    return length(((1.0 - topics::cos_degrees(x[photon::angle])) * kPlanck) * kOverElectronMassC);
 }
 
 Solved uncertainty(std::size_t, const Values& x) {

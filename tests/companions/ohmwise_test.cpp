@@ -8,6 +8,7 @@
 #include "companion_fixture.h"
 #include "companions/ohmwise/ohmwise.h"
 #include "companions/ohmwise/ohmwise_menu.h"
+#include "winkit/config.h"
 #include "support/stand_in_programs.h"
 #include "winkit/input.h"
 
@@ -323,6 +324,19 @@ TEST_F(OhmwiseTest, PrefixesAreTypedAndShownAndTheExchangeKeepsPlainNumbers) {
     pc.key(key::escape);
     ASSERT_TRUE(run_program(run_ohmwise).returned) << screen();
     EXPECT_EQ(exchange_text().substr(0, 15), "2.553191e-003  ");
+}
+
+}  // namespace
+
+namespace {
+
+// A companion, Ohmwise here, honours NO_COLOR as Solvarium does.
+TEST_F(OhmwiseTest, NoColorDrawsOhmwiseInTheMonochromeScheme) {
+    pc.environment_variables["NO_COLOR"] = "1";
+    ASSERT_TRUE(run_program(run_ohmwise).script_ended);
+    EXPECT_EQ(program().monitor_flag, 0);
+    EXPECT_EQ(config_line(0, colours()), config_line(0, monochrome_defaults()));
+    EXPECT_TRUE(screen_contains("> OHMWISE - ELECTRONICS <")) << screen();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #   lib/solvarium/<companion>          the program's own helpers, not commands
 #   share/man/man1/solvarium.1.gz
 #   share/doc/solvarium/README.md, copyright, changelog.gz
+#   share/lintian/overrides/solvarium  why lintian's spelling notes are meant
 
 set(SOLVARIUM_MAINTAINER "Solvarium developers <solvarium@example.org>"
     CACHE STRING "The package's maintainer, name and address")
@@ -31,6 +32,7 @@ install(TARGETS solvarium RUNTIME DESTINATION bin)
 install(FILES ${doc_built}/solvarium.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/doc/copyright ${doc_built}/changelog.gz
         DESTINATION share/doc/solvarium)
+install(FILES ${CMAKE_SOURCE_DIR}/doc/lintian-overrides DESTINATION share/lintian/overrides RENAME solvarium)
 
 # Every target that install puts in place, built by scripts/build-package.sh
 # without the tests.

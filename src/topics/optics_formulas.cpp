@@ -72,8 +72,13 @@ Solved rayleigh_solver(std::size_t unknown, const Values& x) {
     const Solved s = rayleigh_criterion(unknown, x);
     if (s.refused()) return s;
     Solved r = answer(s.results[solved]);
-    if (unknown == wavelength) r.results[angstroms] = s.results[in_other_units];
-    if (unknown == separation) r.results[degrees] = s.results[in_other_units];
+    r.left_out = 1u << angstroms | 1u << degrees;
+    // The wavelength's ångströms or the angle's degrees; the diameter has neither.
+    if (unknown != diameter) {
+        const std::size_t besides = unknown == wavelength ? angstroms : degrees;
+        r.results[besides] = s.results[in_other_units];
+        r.left_out &= ~(1u << besides);
+    }
     return r;
 }
 

@@ -246,6 +246,9 @@ struct Description {
     // solver (first_offer before any) instead of 0.0.
     bool offers_last_result = false;
     double first_offer = 0.0;
+    // Said on the MESSAGES line after a refused pass, until the pass ends,
+    // so that the value offered is not taken for a new result.
+    std::string_view no_new_result_notice = {};
     // The subject the F1 hint names, where it differs from the heading's.
     std::string_view hint_subject = {};
     Colour box_frame = &ColourScheme::error_message;  // of a boxed message
@@ -259,10 +262,11 @@ struct Description {
     std::string_view title = {};  // where no menu item names it (the menu item's text serves)
     std::span<const std::string_view> formulas = {};  // as a student reads them: "F = m·a"
     // The values entered, by value slot. A choose-the-unknown solver's
-    // quantity n is value slot n and, solved for, result slot n.
+    // quantity n is value slot n; solved for, its answer is in the slot its
+    // result line shows (slot 0: formulas answer there whatever the unknown).
     std::span<const Named> inputs = {};
     // The results, by result slot (a choose-the-unknown solver names here
-    // only the slots its quantities do not).
+    // only the slots of its further lines, the quantity's `also` and `results`).
     std::span<const Named> outputs = {};
 
     bool has_info() const { return info != nullptr; }

@@ -181,7 +181,11 @@ bool solve_and_end_pass(const Description& d, std::size_t unknown, const Values&
                         std::span<const ResultLine> lines, Offer& offer) {
     const Solved s = d.formula(unknown, x);
     show_results(d, lines, s);
-    return end_pass(d, offer.after(s));
+    const bool noted = s.refused() && !d.no_new_result_notice.empty();
+    if (noted) show_notice(d.no_new_result_notice, colours().error_message, false);
+    const bool leave = end_pass(d, offer.after(s));
+    if (noted) clear_messages_line();
+    return leave;
 }
 
 bool end_pass(const Description& d, double offered) {

@@ -46,7 +46,7 @@ void show_reduction(const Reduced3x4& s) {
     for (int r = 0; r < 3; ++r) show_matrix_row(kReducedBox, 13 + r, kReducedCols, s.reduced[r], 2);
     show_math_value(19, 5, colours().menu_text, "Determinant is :", s.determinant);
     draw_matrix_box(kInverseBox);
-    if (s.determinant != 0.0)
+    if (s.has_inverse)
         for (int r = 0; r < 3; ++r) show_matrix_row(kInverseBox, 18 + r, kInverseCols, s.inverse[r], 2);
     else
         put_text(19, 50, colours().error_message, "NO INVERSE");

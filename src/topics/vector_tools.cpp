@@ -83,7 +83,7 @@ constexpr solver::Prompt kPolarSumFields[] = {
     field(11, kColumn, "Enter angle (in degrees)    :", 40, polar_sum::a2),
 };
 // Two vectors without length have no sum worth showing.
-bool has_polar_sum(const Values& r) { return r[polar_sum::magnitudes] != 0.0; }
+bool has_polar_sum(const Values& r) { return r[polar_sum::given] != 0.0; }
 constexpr ToolLine kPolarSumLines[] = {
     text_line(13, kColumn, "Vector 1    :%.2lfi  %.2lfj", {polar_sum::first_x, polar_sum::first_y}, has_polar_sum),
     text_line(14, kColumn, "Vector 2    :%.2lfi  %.2lfj", {polar_sum::second_x, polar_sum::second_y}, has_polar_sum),
@@ -217,10 +217,12 @@ constexpr solver::Prompt kDotCrossFields[] = {
     field(14, kColumn, "Y component  :", kComponentField, dot_cross::by),
     field(15, kColumn, "Z component  :", kComponentField, dot_cross::bz),
 };
-bool dot_is_zero(const Values& r) { return r[dot_cross::dot] == 0.0; }
-bool magnitude_is_zero(const Values& r) { return !makes_angle(r) && !dot_is_zero(r); }
+// Perpendicular vectors: the dot product is zero, and their angle 90 degrees.
+bool dot_is_zero(const Values& r) { return makes_angle(r) && r[dot_cross::dot] == 0.0; }
+bool dot_is_shown(const Values& r) { return makes_angle(r) && r[dot_cross::dot] != 0.0; }
+bool magnitude_is_zero(const Values& r) { return !makes_angle(r); }
 constexpr ToolLine kDotCrossLines[] = {
-    text_line(17, kColumn, "Scalar Result (Dot Product):%.3lf", {dot_cross::dot}, makes_angle),
+    text_line(17, kColumn, "Scalar Result (Dot Product):%.3lf", {dot_cross::dot}, dot_is_shown),
     text_line(18, kColumn, "Cosine between vectors     :%.3lf", {dot_cross::cosine}, makes_angle),
     text_line(19, kColumn, "Angle between vectors      :%.3lf degrees", {dot_cross::degrees}, makes_angle),
     {.row = 17, .col = kColumn, .text = "Scalar result is zero.", .colour = kErrorColour, .shown_when = dot_is_zero},

@@ -51,6 +51,13 @@ constexpr Named kCoulombInputs[] = {
     {coulomb::force, "Force", "Fe", "N", "Fe = k·q1·q2/r²"},
     {coulomb::charge1, "Charge Q1", "q1", "C"},
 };
+// Every line shows one of the values, the one solved for among them.
+constexpr Named kCoulombOutputs[] = {
+    {coulomb::force, "Electric force", "Fe", "N"},
+    {coulomb::separation, "Separation", "r", "m"},
+    {coulomb::charge1, "Charge Q1", "q1", "C"},
+    {coulomb::charge2, "Charge Q2", "q2", "C"},
+};
 
 constexpr Description kCoulombsLaw{
     .subject = "Coulombs Law",
@@ -70,6 +77,7 @@ constexpr Description kCoulombsLaw{
     .id = "electrostatics.coulomb",
     .formulas = kCoulombFormulas,
     .inputs = kCoulombInputs,
+    .outputs = kCoulombOutputs,
 };
 
 constexpr Heading kFieldHeadings[] = {

@@ -326,9 +326,9 @@ constexpr Named k3dInputs[] = {
     {frame3d::uz, "Velocity in z", "uz", "m/s"},
 };
 constexpr Named k3dOutputs[] = {
-    {frame3d::x, "Velocity in x relative to S", "ux'", "m/s"},
-    {frame3d::y, "Velocity in y relative to S", "uy'", "m/s"},
-    {frame3d::z, "Velocity in z relative to S", "uz'", "m/s"},
+    {frame3d::x, "Velocity in x relative to S'", "ux'", "m/s"},
+    {frame3d::y, "Velocity in y relative to S'", "uy'", "m/s"},
+    {frame3d::z, "Velocity in z relative to S'", "uz'", "m/s"},
 };
 
 constexpr Description k3d{

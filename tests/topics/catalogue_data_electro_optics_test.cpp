@@ -1,6 +1,6 @@
 // Electrostatics/Dynamics and Optics through their catalogue names: each
 // solver's formula on values a student would type, against values computed
-// apart (python3, with the program's constants: k = 8.99e9, εo = 8.85e-12).
+// apart (python3, with the program's constants: k = 8.988e9, εo = 8.85e-12).
 #include "catalogue_data_support.h"
 
 namespace {
@@ -9,11 +9,11 @@ using catalogue_test::Case;
 
 const Case kElectrostatics[] = {
     {"electrostatics.coulomb", "Force", {{"Charge Q1", 2e-6}, {"Charge", 3e-6}, {"Separation", 0.05}},
-     {{"Force", 21.576}}},
-    {"electrostatics.coulomb", "Charge", {{"Charge Q1", 2e-6}, {"Separation", 0.05}, {"Force", 21.576}},
-     {{"Charge", 3e-6}}},
+     {{"Force", 21.5712}, {"Electric force", 21.5712}, {"Charge Q1", 2e-6}, {"Charge Q2", 3e-6}}},
+    {"electrostatics.coulomb", "Charge", {{"Charge Q1", 2e-6}, {"Separation", 0.05}, {"Force", 21.5712}},
+     {{"Charge", 3e-6}, {"Charge Q2", 3e-6}}},
     {"electrostatics.coulomb", "Separation", {{"Charge Q1", 2e-6}, {"Charge", 3e-6}, {"Force", 10}},
-     {{"Separation", 0.07344385610791417}}},
+     {{"Separation", 0.07343568614781236}}},
     {"electrostatics.coulomb", "Separation", {{"Charge Q1", 1e-6}, {"Charge", -1e-6}, {"Force", 1}},
      {}, {}, "Negative Square Root Error."},
     {"electrostatics.field", "", {{"Charge", 1e-9}, {"Distance", 0.5}},
@@ -28,8 +28,8 @@ const Case kOptics[] = {
     {"optics.critical-angle", "", {{"Index of medium 1", 1.5}, {"Index of medium 2", 1.0}},
      {{"Critical angle", 0.7297276562269663}, {"Critical angle in degrees", 41.810314895778596}}},
     {"optics.critical-angle", "", {{"Index of medium 1", 1.0}, {"Index of medium 2", 1.33}}, {}, {},
-     "Total reflection not possible if the\nindex of the material n1 is less\n"
-     "than or equal to the index of the\nmaterial n2 the ray is leaving."},
+     "Total reflection not possible if the\nindex of the material n1 the ray is\n"
+     "leaving is less than or equal to\nthe index of the material n2."},
     {"optics.brewster", "", {{"Index of medium 1", 1.0}, {"Index of medium 2", 1.33}},
      {{"Brewster angle", 0.9260932955034623}, {"Brewster angle in degrees", 53.06123726771017}}},
     {"optics.interference", "", {{"Distance between slits", 1e-4}, {"Distance to screen", 1}, {"Wavelength", 5e-7}},
@@ -55,17 +55,11 @@ const Case kOptics[] = {
 };
 
 TEST(CatalogueDataElectrostatics, EachSolverGivesTheValuesComputedApart) {
-    for (const Case& c : kElectrostatics) {
-        SCOPED_TRACE(std::string(c.id) + " " + std::string(c.solve_for));
-        catalogue_test::check_case(c);
-    }
+    for (const Case& c : kElectrostatics) catalogue_test::check_case(c);
 }
 
 TEST(CatalogueDataOptics, EachSolverGivesTheValuesComputedApart) {
-    for (const Case& c : kOptics) {
-        SCOPED_TRACE(std::string(c.id) + " " + std::string(c.solve_for));
-        catalogue_test::check_case(c);
-    }
+    for (const Case& c : kOptics) catalogue_test::check_case(c);
 }
 
 }  // namespace

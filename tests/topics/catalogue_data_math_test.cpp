@@ -33,10 +33,12 @@ const Case kMath[] = {
       {"B z component", 6}},
      {{"Dot product", 32}, {"Cosine between vectors", 0.9746318461970762}, {"Angle between vectors", 12.933154491899135},
       {"Cross product i", -3}, {"Cross product j", 6}, {"Cross product k", -3}}},
-    // Perpendicular vectors make no angle the tool shows.
     {"math.dot-cross", "", {{"A x component", 1}, {"B y component", 1}},
-     {{"Dot product", 0}, {"Cross product i", 0}, {"Cross product j", 0}, {"Cross product k", 1}},
-     {"Cosine between vectors", "Angle between vectors"}},
+     {{"Dot product", 0}, {"Cosine between vectors", 0}, {"Angle between vectors", 90}, {"Cross product i", 0},
+      {"Cross product j", 0}, {"Cross product k", 1}}},
+    // A vector without length makes no angle.
+    {"math.dot-cross", "", {{"B x component", 1}, {"B y component", 2}},
+     {{"Dot product", 0}, {"Cross product k", 0}}, {"Cosine between vectors", "Angle between vectors"}},
     {"math.quadratic", "", {{"A", 1}, {"B", -3}, {"C", 2}}, {{"Solution 1", 2}, {"Solution 2", 1}, {"Min at", 1.5}},
      {"Real part", "Imaginary part", "Max at"}},
     {"math.quadratic", "", {{"A", 1}, {"B", 2}, {"C", 5}}, {{"Real part", -1}, {"Imaginary part", 2}, {"Min at", -1}},
@@ -66,10 +68,7 @@ const Case kMath[] = {
 };
 
 TEST(CatalogueDataMath, EachToolGivesTheValuesComputedApart) {
-    for (const Case& c : kMath) {
-        SCOPED_TRACE(std::string(c.id));
-        catalogue_test::check_case(c);
-    }
+    for (const Case& c : kMath) catalogue_test::check_case(c);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Quantum Physics and Control Systems through their catalogue names: each
 // solver's formula on values a student would type, against values computed
 // apart (python3, with the program's constants: h = 6.6262e-34,
-// h/4π = 5.273e-35, π = 3.14159265359, e = 2.7183 for the overshoot).
+// h/4π = 5.273e-35, π = 3.14159265359).
 #include "catalogue_data_support.h"
 
 namespace {
@@ -23,7 +23,7 @@ const Case kQuantum[] = {
 };
 
 const Case kControl[] = {
-    {"control.overshoot", "", {{"Zeta", 0.5}}, {{"Zeta", 0.5}, {"Overshoot", 16.30315580368158}}},
+    {"control.overshoot", "", {{"Zeta", 0.5}}, {{"Zeta", 0.5}, {"Overshoot", 16.303353482156098}}},
     {"control.overshoot", "", {{"Zeta", 0}, {"Overshoot", 16.303}}, {{"Zeta", 0.5000044826552191}, {"Overshoot", 16.303}}},
     {"control.overshoot", "", {{"Zeta", 1.5}}, {}, {}, "Zeta must be between 0 and 1 (an underdamped system)."},
     {"control.settling-peak", "", {{"Zeta", 0.5}, {"Natural frequency", 2}},
@@ -32,17 +32,26 @@ const Case kControl[] = {
 };
 
 TEST(CatalogueDataQuantum, EachSolverGivesTheValuesComputedApart) {
-    for (const Case& c : kQuantum) {
-        SCOPED_TRACE(std::string(c.id) + " " + std::string(c.solve_for));
-        catalogue_test::check_case(c);
+    for (const Case& c : kQuantum) catalogue_test::check_case(c);
+}
+
+// Each quantity has the unit of the quantity solved for, whatever the
+// prompt of its direction asks, and its menu item's name.
+TEST(CatalogueDataQuantum, TheUncertaintyPrinciplesQuantitiesHaveTheirOwnUnits) {
+    const solver::Description* d = catalogue_test::described("quantum.uncertainty");
+    ASSERT_NE(d, nullptr);
+    const std::pair<std::string_view, std::string_view> kUnits[] = {
+        {"Energy", "J"}, {"Time", "s"}, {"Location", "m"}, {"Momentum", "kg·m/s"}};
+    for (const auto& [name, unit] : kUnits) {
+        const solver::Named* q = catalogue_test::named(d->inputs, name);
+        ASSERT_NE(q, nullptr) << name;
+        EXPECT_EQ(q->unit, unit) << name;
+        EXPECT_EQ(d->menu->items[q->slot], name);
     }
 }
 
 TEST(CatalogueDataControl, EachSolverGivesTheValuesComputedApart) {
-    for (const Case& c : kControl) {
-        SCOPED_TRACE(std::string(c.id));
-        catalogue_test::check_case(c);
-    }
+    for (const Case& c : kControl) catalogue_test::check_case(c);
 }
 
 }  // namespace

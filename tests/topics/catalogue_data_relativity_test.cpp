@@ -30,8 +30,8 @@ const Case kRelativity[] = {
     {"relativity.velocity-3d", "",
      {{"Velocity of the moving frame", 0.5 * kC}, {"Velocity in x", 0.3 * kC}, {"Velocity in y", 0.2 * kC},
       {"Velocity in z", 0.1 * kC}},
-     {{"Velocity in x relative to S", -70539401.88235295}, {"Velocity in y relative to S", 61088913.99787749},
-      {"Velocity in z relative to S", 30544456.998938747}}},
+     {{"Velocity in x relative to S'", -70539401.88235295}, {"Velocity in y relative to S'", 61088913.99787749},
+      {"Velocity in z relative to S'", 30544456.998938747}}},
     {"relativity.doppler", "", {{"Source velocity", 0.1 * kC}, {"Measured frequency", 1e9}},
      {{"Proper frequency", 1105541596.7851334}, {"Transverse Doppler frequency", 1.1e9}}},
     {"relativity.acceleration", "",
@@ -40,10 +40,7 @@ const Case kRelativity[] = {
 };
 
 TEST(CatalogueDataRelativity, EachSolverGivesTheValuesComputedApart) {
-    for (const Case& c : kRelativity) {
-        SCOPED_TRACE(std::string(c.id));
-        catalogue_test::check_case(c);
-    }
+    for (const Case& c : kRelativity) catalogue_test::check_case(c);
 }
 
 }  // namespace

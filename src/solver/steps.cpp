@@ -33,9 +33,6 @@ void draw_headings(std::span<const Heading> headings) {
     }
 }
 
-namespace {
-
-// Each '\n' of the text starts the next row, at the same column.
 void write_lines(int row, int col, int attr, std::string_view text) {
     for (std::size_t from = 0;; ++row) {
         const std::size_t end = text.find('\n', from);
@@ -44,6 +41,8 @@ void write_lines(int row, int col, int attr, std::string_view text) {
         from = end + 1;
     }
 }
+
+namespace {
 
 int ask_once(const Prompt& p, double& value) {
     const ColourScheme& c = colours();

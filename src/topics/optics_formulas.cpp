@@ -77,6 +77,21 @@ Solved rayleigh_criterion(std::size_t unknown, const Values& x) {
     }
 }
 
+Solved rayleigh_solver(std::size_t unknown, const Values& x) {
+    using namespace rayleigh;
+    const Solved s = rayleigh_criterion(unknown, x);
+    if (s.refused()) return s;
+    Solved r = answer(s.results[solved]);
+    r.left_out = 1u << angstroms | 1u << degrees;
+    // The wavelength's ångströms or the angle's degrees; the diameter has neither.
+    if (unknown != diameter) {
+        const std::size_t besides = unknown == wavelength ? angstroms : degrees;
+        r.results[besides] = s.results[in_other_units];
+        r.left_out &= ~(1u << besides);
+    }
+    return r;
+}
+
 Solved speed_in_medium(std::size_t unknown, const Values& x) {
     const bool for_index = unknown == medium::index;
     const double given = for_index ? x[medium::speed] : x[medium::index];

@@ -153,13 +153,25 @@ struct VariableMenu {
     int row;
     int col;
     std::string_view title;
-    std::span<const std::string_view> items;  // the quantities, then the way out if there is one
+    std::span<const std::string_view> items = {};  // the quantities, then the way out if there is one
     bool last_item_leaves = true;
     int clear_bottom;  // rows row..clear_bottom ...
     int clear_left;    // ... columns clear_left..78 are cleared once a choice is made
     int caption_row;
     bool clears_messages = false;  // the F1 hint goes once the choice is made
 };
+
+// The variable menu over its quantities, or over the prompts a menu picks
+// one of: one item per quantity, then the way out when the last item leaves.
+// Items and quantities that do not agree stop the program's build.
+template <std::size_t Items, class Entry, std::size_t Quantities>
+consteval VariableMenu variable_menu(const std::string_view (&items)[Items], const Entry (&)[Quantities],
+                                     VariableMenu menu) {
+    if (Items != Quantities + (menu.last_item_leaves ? 1 : 0))
+        throw "the variable menu's items and its quantities do not agree";
+    menu.items = items;
+    return menu;
+}
 
 // The caption shown once the user has picked the quantity to solve for.
 struct Caption {

@@ -98,7 +98,10 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
 
 int choose_unknown(const Description& d, int& current) {
     const VariableMenu& m = *d.menu;
-    const int quantities = static_cast<int>(m.items.size()) - (m.last_item_leaves ? 1 : 0);
+    // Only an item with a quantity behind it is a choice: any other leaves,
+    // so that a caption is never looked up past the quantities.
+    const int quantities = std::min(static_cast<int>(m.items.size()) - (m.last_item_leaves ? 1 : 0),
+                                    static_cast<int>(d.quantities.size()));
     for (;;) {
         const int result =
             run_menu({.top = m.row, .left = m.col, .items = m.items, .title = m.title, .initial = current, .save = true});

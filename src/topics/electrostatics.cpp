@@ -22,13 +22,13 @@ constexpr Heading kCoulombHeadings[] = {
     {7, 4, "Any variable can be solved for."},
 };
 constexpr std::string_view kCoulombItems[] = {"Charge", "Separation", "Force", "Exit Selection"};
-constexpr VariableMenu kCoulombMenu{.row = 5, .col = 59, .title = "Select", .items = kCoulombItems,
-                                    .clear_bottom = 9, .clear_left = 59, .caption_row = 5};
 constexpr Quantity kCoulombQuantities[] = {
     {{"SOLVE FOR CHARGE", 55}, {11, 4, "Enter charge of point two (in coulombs)  :", " coulombs"}, {}},
     {{"SOLVE FOR SEPARATION", 52}, {12, 4, "Enter distance between them (in meters)  :", " m"}, {}},
     {{"SOLVE FOR FORCE", 55}, {13, 4, "Enter Force between them  (in Newtons)   :", " N"}, {}},
 };
+constexpr VariableMenu kCoulombMenu = variable_menu(kCoulombItems, kCoulombQuantities,
+    {.row = 5, .col = 59, .title = "Select", .clear_bottom = 9, .clear_left = 59, .caption_row = 5});
 constexpr Prompt kFirstCharge[] = {
     {10, 4, "Enter charge of point one (in coulombs)  :", " coulombs", coulomb::charge1}};
 constexpr ResultLine kCoulombResults[] = {

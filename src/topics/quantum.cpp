@@ -80,8 +80,6 @@ constexpr Description kCompton{
 
 constexpr Heading kUncertaintyHeadings[] = {{6, 10, "█ THE UNCERTAINTY PRINCIPLE █"}};
 constexpr std::string_view kDirections[] = {"Energy", "Time", "Location", "Momentum", "Exit to previous menu"};
-constexpr VariableMenu kDirectionMenu{.row = 5, .col = 50, .title = "Uncertainty", .items = kDirections,
-                                      .clear_bottom = 5, .clear_left = 50, .caption_row = 6};
 constexpr Quantity kDirectionQuantities[] = {
     {{"Energy Uncertainty", 50}, {11, 10, "Enter Time Uncertainty (secs) :", " secs"},
      {14, 10, "Uncertainty in E >=", " Joules", 0, kBoxColour}},
@@ -92,6 +90,8 @@ constexpr Quantity kDirectionQuantities[] = {
     {{"Momentum Uncertianty", 50}, {11, 10, "Enter Location Uncertainty (meters) :", " meters"},
      {14, 10, "Uncertainty in P >=", " kg ■ m/s", 0, kBoxColour}},
 };
+constexpr VariableMenu kDirectionMenu = variable_menu(kDirections, kDirectionQuantities,
+    {.row = 5, .col = 50, .title = "Uncertainty", .clear_bottom = 5, .clear_left = 50, .caption_row = 6});
 constexpr Constant kUncertaintyConstants[] = {{"h/4π", kPlanckOverFourPi, "J·s"}};
 
 constexpr Description kUncertainty{

@@ -32,10 +32,11 @@ void clear_prompt_field(int row, int field_col) {
     end = 0;
 }
 
-// Writes text where the entry field left the cursor: behind the last kept character.
+// Writes text where the entry field left the cursor: behind the last kept
+// character, inside the frame.
 void put_text_at_cursor(int attr, std::string_view text) {
     const CursorPosition at = cursor_position();
-    put_text(at.row, at.col, attr, text);
+    put_text_inside(at.row, at.col, attr, text);
 }
 
 // The steps every prompt shares; only an empty Enter differs, and on_empty
@@ -74,7 +75,7 @@ int prompt_with_default(int row, int col, int prompt_attr, int field_attr, doubl
                         std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given) {
     return run_prompt(row, col, given.field_col, prompt_attr, field_attr, value, prompt_text, unit, [&] {
         value = given.value;
-        put_text(row, given.field_col, field_attr, given.echo);
+        put_text_inside(row, given.field_col, field_attr, given.echo);
     });
 }
 
@@ -90,7 +91,7 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
     }
     if (code == entry::empty || value == 0.0) {
         value = given.value;
-        put_text(row, given.field_col, field_attr, given.echo);
+        put_text_inside(row, given.field_col, field_attr, given.echo);
     } else {
         put_text_at_cursor(colours().menu_text, unit);
     }

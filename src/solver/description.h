@@ -36,8 +36,7 @@ struct Heading {
 // What Escape and F1 do at the prompts of a pass.
 enum class PromptKeys {
     info_loop,      // F1 shows the information screen and asks again; Escape leaves
-    any_key_leaves, // Escape or F1 leaves the solver at once
-    any_key_clears_and_leaves,  // Escape or F1 leaves, and F1 too clears the work area
+    any_key_leaves, // Escape or F1 leaves the solver at once (clearing the work area)
     info_at_first,  // the first prompt asked has the F1 loop; the MESSAGES line is then
                     // cleared, and at every later prompt Escape or F1 leaves
     only_escape_leaves,  // F1 ends every entry like Enter; Escape leaves

@@ -82,9 +82,12 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
         const int code = ask_once(p, value);
         if (code == prompt::escape) return false;
         if (code == prompt::f1 && !p.f1_as_enter && keys != PromptKeys::only_escape_leaves) {
-            if (keys == PromptKeys::any_key_clears_and_leaves) clear_solver_work_area();
             const bool info_loop = keys == PromptKeys::info_loop || (keys == PromptKeys::info_at_first && first);
-            if (!info_loop) return false;
+            if (!info_loop) {
+                // Leaving by F1 takes what the solver drew, as Escape does.
+                clear_solver_work_area();
+                return false;
+            }
             show_info(d_);
             continue;
         }

@@ -66,11 +66,11 @@ constexpr Quantity kVanDerWaalsQuantities[] = {
      {.row = 14, .col = kColumn, .label = "Real Gas Pressure         :", .unit = " atm", .slot = vdw::real,
       .colour = kBoxColour},
      kIdealPressureLine},
-    {{"SOLVE FOR TEMPERATURE", 50}, {12, kColumn, kTemperaturePrompt, " K", vdw::temperature},
+    {{"SOLVE FOR TEMPERATURE", 51}, {12, kColumn, kTemperaturePrompt, " K", vdw::temperature},
      {14, kColumn, "Real Gas Temperature      :", " Kelvins", vdw::real}, kIdealTemperatureLine},
 };
 constexpr VariableMenu kVanDerWaalsMenu = variable_menu(kVanDerWaalsItems, kVanDerWaalsQuantities,
-    {.row = 5, .col = 54, .title = "Select Var", .last_item_leaves = false, .clear_bottom = 10, .clear_left = 50,
+    {.row = 5, .col = 54, .title = "Select Var", .last_item_leaves = false, .clear_bottom = 10, .clear_left = 51,
      .caption_row = 5});
 // Asked whichever the unknown.
 constexpr Prompt kVanDerWaalsPrompts[] = {

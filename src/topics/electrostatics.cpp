@@ -28,7 +28,7 @@ constexpr Quantity kCoulombQuantities[] = {
     {{"SOLVE FOR FORCE", 55}, {13, 4, "Enter Force between them  (in Newtons)   :", " N"}, {}},
 };
 constexpr VariableMenu kCoulombMenu = variable_menu(kCoulombItems, kCoulombQuantities,
-    {.row = 5, .col = 59, .title = "Select", .clear_bottom = 9, .clear_left = 59, .caption_row = 5});
+    {.row = 5, .col = 59, .title = "Select", .clear_bottom = 9, .clear_left = 52, .caption_row = 5});
 constexpr Prompt kFirstCharge[] = {
     {10, 4, "Enter charge of point one (in coulombs)  :", " coulombs", coulomb::charge1}};
 constexpr ResultLine kCoulombResults[] = {

@@ -103,7 +103,7 @@ constexpr std::string_view kRayleighItems[] = {"Wavelength", "Lens diameter", "A
 constexpr ResultLine kAngstromLine[] = {
     {16, 5, "                    ", " Angstroms", rayleigh::in_other_units}};
 constexpr ResultLine kSeparationDegreesLine[] = {
-    {.row = 16, .col = 5, .label = "", .unit = " degrees", .slot = rayleigh::in_other_units, .colour = kBoxColour, .value_col = 33}};
+    {.row = 16, .col = 5, .label = "", .unit = " degrees", .slot = rayleigh::in_other_units, .colour = kBoxColour, .value_col = 34}};
 constexpr Quantity kRayleighQuantities[] = {
     {{"SOLVE FOR WAVELENGTH", 49}, {9, 5, "Enter wavelength   (meters) :", " m"},
      {15, 5, "Wavelength         :", " m"}, kAngstromLine},
@@ -111,7 +111,7 @@ constexpr Quantity kRayleighQuantities[] = {
      {16, 5, "Diameter of lens   :", " m"}},
     {{"SOLVE FOR SEPARATION", 49}, {11, 5, "Object Separation  (rad)    :", " rad"},
      {.row = 15, .col = 5, .label = "Angle of Resolution         :", .unit = " radians", .colour = kBoxColour,
-      .value_col = 33, .label_colour = kBoxColour},
+      .value_col = 34, .label_colour = kBoxColour},
      kSeparationDegreesLine},
 };
 constexpr VariableMenu kRayleighMenu = variable_menu(kRayleighItems, kRayleighQuantities,

@@ -116,7 +116,7 @@ constexpr Prompt kProjectilePrompts[] = {
      .keys = PromptKeys::any_key_leaves},
 };
 constexpr VariableMenu kModifyMenu = variable_menu(kModifyItems, kProjectilePrompts,
-    {.row = 10, .col = 55, .title = "Modify Select", .clear_bottom = 10, .clear_left = 55, .caption_row = 10});
+    {.row = 12, .col = 55, .title = "Modify Select", .clear_bottom = 12, .clear_left = 55, .caption_row = 12});
 constexpr ResultLine kProjectileResults[] = {{14, kColumn, "X Displacement     :", " meters"}};
 constexpr Constant kProjectileConstants[] = {{"Gravity (default)", kGravity, "m/s²"},
                                              {"Degrees to radians", kDegreesToRadians, ""}};

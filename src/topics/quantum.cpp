@@ -50,7 +50,7 @@ constexpr Constant kDeBroglieConstants[] = {{"Planck's constant h", kPlanck, "JÂ
 constexpr Description kDeBroglie{
     .subject = "De Broglie wavelength",
     .headings = kDeBroglieHeadings,
-    .keys = PromptKeys::any_key_clears_and_leaves,
+    .keys = PromptKeys::any_key_leaves,
     .prompts = kDeBrogliePrompts,
     .results = kWavelengthResult,
     .formula = de_broglie_wavelength,

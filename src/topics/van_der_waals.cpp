@@ -32,14 +32,15 @@ const Gas* choose_gas() {
 }
 
 // The gas's name in a box of its own, written as console output so that it
-// takes the colours already there, and its two constants in a box below.
+// takes the colours already there, and its two constants in a box below;
+// both stand right of the widest echoes and result lines.
 void show_gas(const Gas& gas) {
     const ColourScheme& c = colours();
-    draw_box(11, 60, c.menu_box, 1, 10, 4);
-    put_console_text(12, 61, std::string(gas.menu_text) + " Gas");
-    draw_box(14, 59, c.menu_box, 2, 12, 4);
-    show_result(15, 60, c.menu_text, "a=", gas.a, "");
-    show_result(16, 60, c.menu_text, "b=", gas.b, "");
+    draw_box(11, kNameBoxLeft, c.menu_box, 1, 10, 4);
+    put_console_text(12, kNameBoxLeft + 1, std::string(gas.menu_text) + " Gas");
+    draw_box(14, kConstantsBoxLeft, c.menu_box, 2, 12, 4);
+    show_result(15, kConstantsBoxLeft + 1, c.menu_text, "a=", gas.a, "");
+    show_result(16, kConstantsBoxLeft + 1, c.menu_text, "b=", gas.b, "");
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ TEST_F(SolverPromptsTest, APromptsOwnKeyRuleStandsForItsPasss) {
         bool cleared;        // the work area
         bool notice_stays;   // the MESSAGES line
     } cases[] = {
-        {PromptKeys::any_key_clears_and_leaves, PromptKeys::info_loop, f1_info_enter, true, false, false},
-        {PromptKeys::info_loop, PromptKeys::any_key_clears_and_leaves, f1, false, true, true},
-        {PromptKeys::only_escape_leaves, PromptKeys::any_key_leaves, f1, false, false, true},
+        {PromptKeys::any_key_leaves, PromptKeys::info_loop, f1_info_enter, true, false, false},
+        {PromptKeys::info_loop, PromptKeys::any_key_leaves, f1, false, true, true},
+        {PromptKeys::only_escape_leaves, PromptKeys::any_key_leaves, f1, false, true, true},
         {PromptKeys::info_at_first, PromptKeys::any_key_leaves, enter, true, false, true},
         {PromptKeys::any_key_leaves, PromptKeys::info_at_first, enter, true, false, false},
     };

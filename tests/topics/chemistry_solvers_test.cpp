@@ -58,31 +58,31 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
          {{6, 15, "█ THE IDEAL GAS LAW █", &ColourScheme::menu_box}, {7, 49, "SOLVE FOR VOLUME", &ColourScheme::menu_box},
           {9, 10, "Enter pressure"}, {9, 45, "1", &ColourScheme::menu_box}, {9, 46, " atm"},
           {14, 10, "Volume           : 22.415 Liters"}}},
-        // The gas menu's choice is shown in a box the prompts' fields then
-        // cut into, and the formula's last bracket goes with the caption box.
+        // The gas menu's choice is shown in a box right of the widest echoes,
+        // and the caption step leaves the whole formula.
         {"van der Waals, CO2, pressure", kVanDerWaals, 1, kCarbonDioxide, "1\r1\r300\r",
          work_area_over_save_menu({
              "         Solving for Real Gases using              ╔═════════════════════╗",
              "         Van De Waals Equation.                    ║ SOLVE FOR PRESSURE  ║",
-             "         Formula used :Pobs = (nRT/V-nb)-(a(n/V)²  ╚═════════════════════╝",
+             "         Formula used :Pobs = (nRT/V-nb)-(a(n/V)²) ╚═════════════════════╝",
              "",
              "",
              "         Enter Volume           (Liters)  : 1 Liters",
-             "         Enter Moles                      : 1 moles          ═════════╕",
-             "         Enter Temperature     (Kelvins)  : 300 K            CO2  Gas │",
-             "                                                           ╘══════════╛",
-             "         Real Gas Pressure         : 22.124 atm           ╒════════════╕",
-             "                                                          │a= 3.592    │",
-             "         Ideal Gas Pressure        : 24.618 atm           │b= 0.043    │",
-             "                                                          ╘════════════╛",
+             "         Enter Moles                      : 1 moles              ╒══════════╕",
+             "         Enter Temperature     (Kelvins)  : 300 K                │ CO2  Gas │",
+             "                                                                 ╘══════════╛",
+             "         Real Gas Pressure         : 22.124 atm                ╒════════════╕",
+             "                                                               │a= 3.592    │",
+             "         Ideal Gas Pressure        : 24.618 atm                │b= 0.043    │",
+             "                                                               ╘════════════╛",
              "",
          }),
          {{5, 10, "Solving for Real Gases using", &ColourScheme::menu_box},
           {7, 10, "Formula used :Pobs", &ColourScheme::menu_box},
           {6, 54, "SOLVE FOR PRESSURE", &ColourScheme::menu_box},
-          {12, 71, "│", &ColourScheme::menu_box},
-          {15, 60, "a= 3.592"},
-          {16, 60, "b= 0.043"},
+          {12, 77, "│", &ColourScheme::menu_box},
+          {15, 65, "a= 3.592"},
+          {16, 65, "b= 0.043"},
           {14, 10, "Real Gas Pressure         : 22.124 atm", &ColourScheme::menu_box},
           {16, 10, "Ideal Gas Pressure        : 24.618 atm", &ColourScheme::menu_box}}},
         {"rms velocity of nitrogen", kRms, 1, 0, "28\r300\r",
@@ -235,11 +235,11 @@ TEST_F(ChemistryTest, TheGasBoxShowsTheMenuTextAndTheConstants) {
         SCOPED_TRACE(g.line);
         start(kVanDerWaals, 1, g.gas);
         ASSERT_TRUE(run_topic_menu().script_ended);
-        EXPECT_EQ(text_at(12, 61, 10), padded(std::string(g.line), 10));
-        EXPECT_EQ(attr_at(12, 62), 7);
-        EXPECT_EQ(text_at(11, 60, 12), "╒══════════╕");
-        EXPECT_TRUE(shows_line({15, 60, g.a}));
-        EXPECT_TRUE(shows_line({16, 60, g.b}));
+        EXPECT_EQ(text_at(12, 67, 10), padded(std::string(g.line), 10));
+        EXPECT_EQ(attr_at(12, 68), 7);
+        EXPECT_EQ(text_at(11, 66, 12), "╒══════════╕");
+        EXPECT_TRUE(shows_line({15, 65, g.a}));
+        EXPECT_TRUE(shows_line({16, 65, g.b}));
         EXPECT_NE(row(10).find("Enter Volume"), std::string::npos);
     }
 }

@@ -242,7 +242,7 @@ TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
     });
     pc.type("1e-6\r1\r0.00899\r");
     pc.check([&] {
-        EXPECT_EQ(text_at(11, 47, 13), "1e-6 coulombs") << "Q2 is solved for, its last value stays";
+        EXPECT_EQ(text_at(11, 4, 75), std::string(75, ' ')) << "Q2 is solved for: its prompt of a pass before goes";
         EXPECT_EQ(text_at(13, 47, 9), "0.00899 N");
         EXPECT_EQ(text_at(18, 4, 38), "Charge Q2        : 1.000e-006 coulombs");
     });

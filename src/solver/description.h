@@ -54,6 +54,7 @@ struct DefaultField {
     double value;
     std::string_view echo;  // written at the field when the default is taken
     DefaultWhen when = DefaultWhen::empty;
+    int last_col = 78;  // the field and its echo stop here (the next label's room)
 };
 
 // A line shown while a prompt waits, and cleared when it has its value.

@@ -53,10 +53,10 @@ int ask_once(const Prompt& p, double& value) {
     const DefaultField& g = *p.given;
     if (g.when == DefaultWhen::empty)
         return prompt_with_default(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit,
-                                   {g.field_col, g.value, g.echo});
+                                   {g.field_col, g.value, g.echo, g.last_col});
     const bool escape_leaves = g.when == DefaultWhen::zero_or_empty;
     return prompt_zero_default(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit,
-                               {g.field_col, g.value, g.echo}, escape_leaves);
+                               {g.field_col, g.value, g.echo, g.last_col}, escape_leaves);
 }
 
 // One result line with its value: after its label, or at a column of its own.

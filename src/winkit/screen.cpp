@@ -114,8 +114,8 @@ void put_text(int row, int col, int attr, std::string_view text) {
     set_cursor(row, col + n + 1);
 }
 
-void put_text_inside(int row, int col, int attr, std::string_view text) {
-    put_text(row, col, attr, cut_with_mark(text, kInsideRight + 1 - col));
+void put_text_inside(int row, int col, int attr, std::string_view text, int last_col) {
+    put_text(row, col, attr, cut_with_mark(text, std::min(last_col, kInsideRight) + 1 - col));
 }
 
 void put_console_text(int row, int col, std::string_view text) {

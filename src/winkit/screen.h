@@ -41,9 +41,9 @@ inline constexpr std::string_view kCutMark = "»";
 // The text in at most max_cells cells; a text that does not fit ends in the
 // cut mark, so that it never reads as whole.
 std::string cut_with_mark(std::string_view text, int max_cells);
-// Text on one row that stops inside the frame: what would pass column 78 is
-// cut with the mark. The cursor ends as after put_text.
-void put_text_inside(int row, int col, int attr, std::string_view text);
+// Text on one row that stops inside the frame (or at an earlier last_col):
+// what would pass it is cut with the mark. The cursor ends as after put_text.
+void put_text_inside(int row, int col, int attr, std::string_view text, int last_col = kInsideRight);
 
 // Rectangles: corners inclusive; boxes by top-left corner and inner size.
 void clear_region(int top, int left, int bottom, int right);  // blanks on black

@@ -23,7 +23,7 @@ constexpr auto kGasTexts = item_texts<kGases, &Gas::menu_text>();
 // (the work area is then cleared).
 const Gas* choose_gas() {
     for (;;) {
-        const int r = run_menu({.top = 7, .left = 60, .items = kGasTexts, .initial = 1, .save = true});
+        const int r = run_menu({.top = 6, .left = 60, .items = kGasTexts, .initial = 1, .save = true});
         if (r == menu_result::f1) continue;  // no explanation here: the menu stays
         if (r >= 1 && r <= static_cast<int>(std::size(kGases))) return &kGases[static_cast<std::size_t>(r - 1)];
         clear_solver_work_area();

@@ -320,9 +320,11 @@ TEST_F(ChemistryTest, TheUnknownIsKeptForTheNextPassTheGasIsNot) {
     start(kVanDerWaals, 2, kCarbonDioxide);
     pc.type("10\r1\r1\rn\r");
     ASSERT_TRUE(run_topic_menu().script_ended);
-    // The gas menu at (7, 60): its first gas on row 8.
-    EXPECT_EQ(text_at(8, 62, 4), " He ");
-    EXPECT_EQ(attr_at(8, 62), colours().selected_text);
+    // The gas menu at (6, 60): its first gas on row 7, its last on row 20,
+    // its box above the frame's row 22.
+    EXPECT_EQ(text_at(7, 62, 4), " He ");
+    EXPECT_EQ(attr_at(7, 62), colours().selected_text);
+    EXPECT_EQ(text_at(21, 60, 1), "╚");
 }
 
 TEST_F(ChemistryTest, EscapeInTheGasMenuLeavesWithTheWorkAreaCleared) {

@@ -360,3 +360,23 @@ TEST_F(ChemistryTest, TopicMenuScreenAndItsWaysOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// At seven digits the temperature's lines end before the gas's boxes, and
+// the boxes stand whole beside them.
+TEST_F(ChemistryTest, VanDerWaalsLinesAtSevenDigitsStayClearOfTheGasBoxes) {
+    program().decimal_digits = 7;
+    start(kVanDerWaals, 2, kHelium);
+    pc.type("100\r1\r1\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    const std::string line = row(16);
+    const std::size_t kelvins = line.find("Kelvins");
+    ASSERT_NE(kelvins, std::string::npos) << screen();
+    EXPECT_EQ(text_at(16, 10, 27), "Ideal Gas Temperature     :");
+    EXPECT_EQ(text_at(16, 64, 16), "│b= 0.0237000│ ║") << screen();
+    EXPECT_EQ(text_at(14, 64, 14), "╒════════════╕");
+    EXPECT_EQ(text_at(12, 66, 12), "│ He  Gas  │");
+}
+
+}  // namespace

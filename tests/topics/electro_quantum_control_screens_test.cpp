@@ -249,6 +249,23 @@ TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
     run(electrostatics_menu);
 }
 
+// The pass after another leaves nothing of it: no piece of its caption box
+// beside the new one, and no prompt row it asked that this pass does not.
+TEST_F(CoulombPasses, ANewPassLeavesNothingOfTheOneBefore) {
+    pc.type("\r");
+    pc.extended(key::down);  // Separation
+    pc.type("\r1e-6\r1e-6\r1\rN");
+    pc.extended(key::down);  // Force
+    pc.type("\r1e-6\r1e-6\r2\r");
+    pc.check([&] {
+        EXPECT_TRUE(screen_contains("SOLVE FOR FORCE"));
+        for (int r = 5; r <= 7; ++r) EXPECT_EQ(text_at(r, 52, 3), "   ") << r << "\n" << screen();
+        EXPECT_EQ(text_at(13, 4, 75), std::string(75, ' ')) << "the force is solved for, not asked";
+        EXPECT_EQ(text_at(12, 4, 42), "Enter distance between them (in meters)  :");
+    });
+    run(electrostatics_menu);
+}
+
 TEST_F(CoulombPasses, TheMomentumCaptionStandsInAFrameOfItsOwnColour) {
     for (int i = 0; i < 3; ++i) pc.extended(key::down);
     pc.type("\r");

@@ -235,3 +235,44 @@ TEST_F(RotationalInertia, WaysOutAndF1) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long values on the entry row stay inside the frame, each with its own row,
+// and the save's prompt has the MESSAGES line to itself.
+TEST_F(RotationalInertia, EntryRowValuesStayInTheirRoom) {
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kHoop, "123456789012\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(21, 79, 1), "║") << screen();
+
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kHoop, "0.125\r");
+    choose(kHoop);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(21, 79, 1), "║") << "the frame is whole after the long echo\n" << screen();
+
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kAnnular, "0.5\r0.3\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(inertia_box(), "   0.340       ");  // (0.3² + 0.5²) · 2 / 2
+    EXPECT_EQ(text_at(21, 5, 74), padded("Enter inside radius  (m)  : 0.3 meters", 74));
+
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kSphere, "0.5\r");
+    choose(kSave);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, 65), padded("Register Number for save :", 65));
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kSphere, "0.5\r");
+    choose(kSave, "0\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, 65), padded("Number not stored - Save aborted.", 65));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/calculator_info.h"
 #include "topics/layout_check.h"
 #include "topics/physics_level2_flows.h"
 #include "topics/rotational_inertia.h"
@@ -225,6 +226,9 @@ TEST(LayoutTest, EveryPassOfEveryDescriptionIsClean) {
 TEST(LayoutTest, EveryDescriptionsMenuAndTextsAreWhole) {
     for (const layout::Described& s : every_description())
         for (const std::string& fault : layout::text_faults(*s.d)) ADD_FAILURE() << s.name << ": " << fault;
+    // The calculator's text, shown by the calculator of every topic menu.
+    const Description calculator{.subject = "SV Calculator", .info = calculator_info};
+    EXPECT_TRUE(layout::text_faults(calculator).empty());
 }
 
 // The check itself finds the faults it is for.

@@ -1,6 +1,7 @@
 // The Physics - Level 2 solvers whose flow is their own, each written on the
 // solver steps from its description.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "solver/description.h"
@@ -11,6 +12,11 @@ namespace physics_level2 {
 void projectile_flow(const solver::Description& d);
 // The density menu between the prompts, and the coefficient asked until valid.
 void drag_force_flow(const solver::Description& d);
+// The density's row, and its menu: where it opens, under the velocity's
+// echo, and its items.
+inline constexpr int kDensityRow = 13;
+inline constexpr int kDensityMenuTop = kDensityRow, kDensityMenuLeft = 50;
+std::span<const std::string_view> density_items();
 // Rows of three fields, one row per particle.
 void centre_of_mass_flow(const solver::Description& d);
 

@@ -27,22 +27,6 @@ constexpr std::array<std::string_view, 4> kActions{"Change mass of object", "Par
                                                     "Save Inertia to register", "Quit Selection"};
 constexpr int kChangeMass = 11, kParallelAxis = 12, kSaveInertia = 13, kQuit = 14;
 
-// The dimension fields, in the order they are asked; each is asked on the
-// entry row cleared for it.
-struct DimensionField {
-    unsigned need;
-    EntryRowField field;
-    double Dimensions::*value;
-};
-constexpr std::array<DimensionField, 4> kDimensionFields{{
-    {outside_radius, kEntryRowFields[1], &Dimensions::outside_radius},
-    {inside_radius, kEntryRowFields[2], &Dimensions::inside_radius},
-    {width, kEntryRowFields[3], &Dimensions::width},
-    {length, kEntryRowFields[4], &Dimensions::length},
-}};
-constexpr const EntryRowField& kMassField = kEntryRowFields[0];
-constexpr const EntryRowField& kDistanceField = kEntryRowFields[5];
-
 std::vector<std::string_view> menu_items() {
     std::vector<std::string_view> items;
     for (const Body& body : bodies()) items.push_back(body.item);

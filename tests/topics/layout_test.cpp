@@ -11,7 +11,6 @@
 #include "topics/layout_check.h"
 #include "topics/physics_level2_flows.h"
 #include "topics/rotational_inertia.h"
-#include "topics/rotational_inertia_bodies.h"
 #include "topics/topic_list.h"
 #include "topics/van_der_waals.h"
 
@@ -44,16 +43,14 @@ std::vector<Pass> projectile(const Description& d) {
 // Drag force: the density menu between the velocity and the area, then the
 // density's echo.
 std::vector<Pass> drag(const Description& d) {
-    static constexpr std::string_view kDensities[] = {"Density of Air (20°C)", "Density of Water (4°C)",
-                                                      "Interstellar space", "Best Vacumn", "Helium",
-                                                      "Carbon Dioxide", "Enter your own"};
+    using namespace physics_level2;
     Pass pass;
     layout::clear(pass, layout::kWorkArea);
     for (const solver::Heading& h : d.headings) layout::heading(pass, h);
     layout::ask(pass, d.prompts[0]);
-    layout::draw(pass, layout::text_area(13, 10, "Enter Density   (kg/m cubed)   :"));
-    layout::pop_up(pass, layout::menu_box(13, 50, kDensities, "Select Density"));
-    layout::draw(pass, layout::text_area(13, 42, 1 + layout::widest_number() + 11, "the density's echo"));
+    layout::draw(pass, layout::text_area(kDensityRow, 10, "Enter Density   (kg/m cubed)   :"));
+    layout::pop_up(pass, layout::menu_box(kDensityMenuTop, kDensityMenuLeft, density_items(), "Select Density"));
+    layout::draw(pass, layout::text_area(kDensityRow, 42, 1 + layout::widest_number() + 11, "the density's echo"));
     for (std::size_t i = 1; i < d.prompts.size(); ++i) layout::ask(pass, d.prompts[i]);
     for (const solver::ResultLine& line : d.results) layout::show(pass, line);
     layout::end_pass(pass, d);
@@ -169,19 +166,18 @@ std::vector<Pass> rotational_inertia_passes(const Description&) {
         layout::clear(pass, layout::kWorkArea);
         layout::draw(pass, layout::menu_box(5, 5, items, "Rotational Inertia Menu"));
         for (const int top : {6, 10}) layout::draw(pass, {top, 61, top + 2, 77, "a value box"});
-        ask(pass, kEntryRowFields[0]);
+        ask(pass, kMassField);
         return pass;
     }();
     std::vector<Pass> passes;
-    const unsigned needs[] = {outside_radius, inside_radius, width, length};
     for (const Body& body : bodies()) {
         Pass pass = start;
-        for (std::size_t i = 0; i < 4; ++i)
-            if ((body.needs & needs[i]) != 0) ask(pass, kEntryRowFields[i + 1]);
+        for (const DimensionField& f : kDimensionFields)
+            if ((body.needs & f.need) != 0) ask(pass, f.field);
         passes.push_back(pass);
     }
     Pass parallel = start;
-    ask(parallel, kEntryRowFields[5]);
+    ask(parallel, kDistanceField);
     passes.push_back(parallel);
     return passes;
 }

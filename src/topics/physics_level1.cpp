@@ -102,7 +102,7 @@ constexpr Quantity kHookeQuantities[] = {
 constexpr std::string_view kHookeFormulas[] = {"F = -k·x"};
 constexpr Named kHookeNames[] = {
     {hooke::force, "Force", "F", "N", "F = -k·x"},
-    {hooke::spring_constant, "Spring Constant", "k", "N/m", "k = -F / x"},
+    {hooke::spring_constant, "Spring constant", "k", "N/m", "k = -F / x"},
     {hooke::distance, "Distance", "x", "m", "x = -F / k"},
 };
 
@@ -130,11 +130,11 @@ constexpr ResultLine kWaveNumbersResults[] = {
 constexpr Constant kWaveConstants[] = {{"2π", kTwoPi, ""}, {"Speed of light c", kSpeedOfLight, "m/s"}};
 
 constexpr std::string_view kWaveNumbersFormulas[] = {
-    "K = 1 / λ", "k = 2π / λ", "f = c / λ   (c the speed of light: a light wave)", "T = 1 / f",
+    "σ = 1 / λ", "k = 2π / λ", "f = c / λ   (c the speed of light: a light wave)", "T = 1 / f",
 };
 constexpr Named kWaveNumbersInputs[] = {{waves::wavelength, "Wavelength", "λ", "m"}};
 constexpr Named kWaveNumbersOutputs[] = {
-    {waves::wave_number, "Wave number", "K", "1/m"},
+    {waves::wave_number, "Wave number", "σ", "1/m"},
     {waves::angular_wave_number, "Angular wave number", "k", "rad/m"},
     {waves::frequency, "Frequency", "f", "Hz"},
     {waves::period, "Period", "T", "s"},

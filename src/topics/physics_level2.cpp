@@ -51,8 +51,8 @@ constexpr Quantity kVelocityQuantities[] = {
 
 constexpr std::string_view kVelocityFormulas[] = {"Vf = Vi + a·t"};
 constexpr Named kVelocityNames[] = {
-    {kinematics1::final_velocity, "Final Velocity", "Vf", "m/s", "Vf = Vi + a·t"},
-    {kinematics1::initial_velocity, "Initial Velocity", "Vi", "m/s", "Vi = Vf - a·t"},
+    {kinematics1::final_velocity, "Final velocity", "Vf", "m/s", "Vf = Vi + a·t"},
+    {kinematics1::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Vf - a·t"},
     {kinematics1::acceleration, "Acceleration", "a", "m/s²", "a = (Vf - Vi) / t"},
     {kinematics1::time, "Time", "t", "s", "t = (Vf - Vi) / a"},
 };
@@ -110,7 +110,7 @@ constexpr Quantity kDisplacementQuantities[] = {
 constexpr std::string_view kDisplacementFormulas[] = {"Δx = Vi·t + ½·a·t²"};
 constexpr Named kDisplacementNames[] = {
     {kinematics2::displacement, "Displacement", "Δx", "m", "Δx = Vi·t + ½·a·t²"},
-    {kinematics2::initial_velocity, "Initial Velocity", "Vi", "m/s", "Vi = Δx / t - ½·a·t"},
+    {kinematics2::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Δx / t - ½·a·t"},
     {kinematics2::acceleration, "Acceleration", "a", "m/s²", "a = 2·(Δx - Vi·t) / t²"},
     // Solved for, the time is the earliest root not before the start (0 when there is none).
     {kinematics2::time, "Time", "t", "s", "t = (-Vi ± √(Vi² + 2·a·Δx)) / a"},
@@ -156,9 +156,9 @@ constexpr Constant kProjectileConstants[] = {{"Gravity (default)", kGravity, "m/
 
 constexpr std::string_view kProjectileFormulas[] = {"R = v²·sin(2θ) / g   (landing at the launch height)"};
 constexpr Named kProjectileInputs[] = {
-    {projectile::velocity, "Initial Velocity", "v", "m/s"},
+    {projectile::velocity, "Initial velocity", "v", "m/s"},
     {projectile::gravity, "Gravity", "g", "m/s²"},
-    {projectile::angle, "Launch Angle", "θ", "°"},
+    {projectile::angle, "Launch angle", "θ", "°"},
 };
 constexpr Named kProjectileOutputs[] = {{0, "Range", "R", "m"}};
 
@@ -199,10 +199,10 @@ constexpr std::string_view kDragFormulas[] = {"D = ½·C·ρ·A·v²   (v consta
 constexpr Named kDragInputs[] = {
     {drag::velocity, "Velocity", "v", "m/s"},
     {drag::density, "Density", "ρ", "kg/m³"},
-    {drag::area, "Cross-sectional Area", "A", "m²"},
-    {drag::coefficient, "Drag Coefficient", "C", solver::kUnitless},
+    {drag::area, "Cross-sectional area", "A", "m²"},
+    {drag::coefficient, "Drag coefficient", "C", solver::kUnitless},
 };
-constexpr Named kDragOutputs[] = {{0, "Drag Force", "D", "N"}};
+constexpr Named kDragOutputs[] = {{0, "Drag force", "D", "N"}};
 
 constexpr Description kDrag{
     .subject = "Drag Force",
@@ -286,7 +286,7 @@ constexpr Named kMechanicalInputs[] = {
     {mechanical::height, "Height", "h", "m"},
     {mechanical::velocity, "Velocity", "v", "m/s"},
 };
-constexpr Named kMechanicalOutputs[] = {{0, "Mechanical Energy", "E", "J"}};
+constexpr Named kMechanicalOutputs[] = {{0, "Mechanical energy", "E", "J"}};
 
 constexpr Description kMechanical{
     .subject = "Mechanical Energy",
@@ -315,7 +315,7 @@ constexpr Quantity kKineticQuantities[] = {
 
 constexpr std::string_view kKineticFormulas[] = {"K = ½·m·v²"};
 constexpr Named kKineticNames[] = {
-    {kinetic::energy, "Kinetic Energy", "K", "J", "K = ½·m·v²"},
+    {kinetic::energy, "Kinetic energy", "K", "J", "K = ½·m·v²"},
     {kinetic::mass, "Mass", "m", "kg", "m = 2·K / v²"},
     {kinetic::velocity, "Velocity", "v", "m/s", "v = √(2·K / m)"},
 };
@@ -353,8 +353,8 @@ constexpr Constant kOscillatorConstants[] = {{"2π", kTwoPi, ""}};
 
 constexpr std::string_view kOscillatorFormulas[] = {"ω = √(k / m)", "T = 2π·√(m / k)"};
 constexpr Named kOscillatorNames[] = {
-    {oscillator::frequency, "Angular Frequency", "ω", "rad/s", "ω = √(k / m)"},
-    {oscillator::spring_constant, "Spring Constant", "k", "N/m", "k = m·ω²"},
+    {oscillator::frequency, "Angular frequency", "ω", "rad/s", "ω = √(k / m)"},
+    {oscillator::spring_constant, "Spring constant", "k", "N/m", "k = m·ω²"},
     {oscillator::mass, "Mass", "m", "kg", "m = k / ω²"},
 };
 constexpr Named kOscillatorOutputs[] = {{oscillator::period, "Period", "T", "s"}};
@@ -387,9 +387,9 @@ constexpr ResultLine kSpringResults[] = {{15, kColumn, "Work done :", " Joules",
 
 constexpr std::string_view kSpringFormulas[] = {"W = ½·k·Xi² - ½·k·Xf²"};
 constexpr Named kSpringInputs[] = {
-    {spring::initial_location, "Initial Location", "Xi", "m"},
-    {spring::final_location, "Final Location", "Xf", "m"},
-    {spring::spring_constant, "Spring Constant", "k", "N/m"},
+    {spring::initial_location, "Initial location", "Xi", "m"},
+    {spring::final_location, "Final location", "Xf", "m"},
+    {spring::spring_constant, "Spring constant", "k", "N/m"},
 };
 constexpr Named kSpringOutputs[] = {{0, "Work done", "W", "J"}};
 
@@ -424,8 +424,8 @@ constexpr Constant kParticleConstants[] = {{"Joules to MeV", kJoulesToMev, "MeV/
 
 constexpr std::string_view kParticleFormulas[] = {"W = ½·m·Vf² - ½·m·Vi²"};
 constexpr Named kParticleInputs[] = {
-    {particle_work::initial_velocity, "Initial Velocity", "Vi", "m/s"},
-    {particle_work::final_velocity, "Final Velocity", "Vf", "m/s"},
+    {particle_work::initial_velocity, "Initial velocity", "Vi", "m/s"},
+    {particle_work::final_velocity, "Final velocity", "Vf", "m/s"},
     {particle_work::mass, "Mass", "m", "kg"},
 };
 constexpr Named kParticleOutputs[] = {
@@ -463,7 +463,7 @@ constexpr Named kPotentialInputs[] = {
     {potential::gravity, "Gravity", "g", "m/s²"},
     {potential::height, "Height", "h", "m"},
 };
-constexpr Named kPotentialOutputs[] = {{0, "Potential Energy", "U", "J"}};
+constexpr Named kPotentialOutputs[] = {{0, "Potential energy", "U", "J"}};
 
 constexpr Description kPotential{
     .subject = "Potential Energy",
@@ -540,7 +540,7 @@ constexpr Named kGravitationInputs[] = {
     {gravitation::mass2, "Mass of object two", "m2", "kg"},
     {gravitation::distance, "Distance between particles", "r", "m"},
 };
-constexpr Named kGravitationOutputs[] = {{0, "Gravitational Force", "Fg", "N"}};
+constexpr Named kGravitationOutputs[] = {{0, "Gravitational force", "Fg", "N"}};
 
 constexpr Description kGravitation{
     .subject = "Gravitational",

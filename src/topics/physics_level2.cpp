@@ -391,7 +391,7 @@ constexpr Named kSpringInputs[] = {
     {spring::final_location, "Final location", "Xf", "m"},
     {spring::spring_constant, "Spring constant", "k", "N/m"},
 };
-constexpr Named kSpringOutputs[] = {{0, "Work done", "W", "J"}};
+constexpr Named kSpringOutputs[] = {{0, "Work done by the spring", "W", "J"}};
 
 constexpr Description kSpring{
     .subject = "Work done by a spring",
@@ -505,8 +505,8 @@ constexpr Named kCentreOutputs[] = {
     {centre::centre_x, "Centre of mass X", "X", "m"},
     {centre::centre_y, "Centre of mass Y", "Y", "m"},
     {centre::total_mass, "Mass total", "Σm", "kg"},
-    {centre::sum_mx, "Sum of X", "Σm·x", "kg·m"},
-    {centre::sum_my, "Sum of Y", "Σm·y", "kg·m"},
+    {centre::sum_mx, "Sum of m·x", "Σm·x", "kg·m"},
+    {centre::sum_my, "Sum of m·y", "Σm·y", "kg·m"},
 };
 
 constexpr Description kCentreOfMass{

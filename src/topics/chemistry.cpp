@@ -40,10 +40,10 @@ constexpr Quantity kIdealGasQuantities[] = {
 
 constexpr std::string_view kIdealGasFormulas[] = {"p·V = n·R·T   (R = 0.08206 L·atm/(mol·K))"};
 constexpr Named kIdealGasNames[] = {
-    {ideal_gas::pressure, "Pressure", "p", "atm", "p = n·R·T / V"},
-    {ideal_gas::volume, "Volume", "V", "L", "V = n·R·T / p"},
-    {ideal_gas::moles, "Moles", "n", "mol", "n = p·V / (R·T)"},
-    {ideal_gas::temperature, "Temperature", "T", "K", "T = p·V / (n·R)"},
+    {ideal_gas::pressure, "Pressure", "p", "atm", "p = n·R·T/V"},
+    {ideal_gas::volume, "Volume", "V", "L", "V = n·R·T/p"},
+    {ideal_gas::moles, "Moles", "n", "mol", "n = p·V/(R·T)"},
+    {ideal_gas::temperature, "Temperature", "T", "K", "T = p·V/(n·R)"},
 };
 
 constexpr Description kIdealGas{
@@ -90,14 +90,14 @@ constexpr Prompt kVanDerWaalsPrompts[] = {
 
 // The screen takes a and b from its gas menu; given apart, any gas will do.
 constexpr std::string_view kVanDerWaalsFormulas[] = {
-    "p = n·R·T / (V - n·b) - a·(n/V)²   (R = 0.08206 L·atm/(mol·K))",
-    "beside the ideal gas: p = n·R·T / V, T = p·V / (n·R)",
+    "p = n·R·T/(V - n·b) - a·(n/V)²   (R = 0.08206 L·atm/(mol·K))",
+    "beside the ideal gas: p = n·R·T/V, T = p·V/(n·R)",
     "a, b: the gas's own constants, as the screen's gas menu has them for",
     "He, Ne, Ar, Kr, Xe, H2, N2, O2, Cl2, CO2, CH4, NH3, H2O and C3H8",
 };
 constexpr Named kVanDerWaalsInputs[] = {
-    {vdw::pressure, "Pressure", "p", "atm", "p = n·R·T / (V - n·b) - a·(n/V)²"},
-    {vdw::temperature, "Temperature", "T", "K", "T = (p + a·(n/V)²)·(V - n·b) / (n·R)"},
+    {vdw::pressure, "Pressure", "p", "atm", "p = n·R·T/(V - n·b) - a·(n/V)²"},
+    {vdw::temperature, "Temperature", "T", "K", "T = (p + a·(n/V)²)·(V - n·b)/(n·R)"},
     {vdw::volume, "Volume", "V", "L"},
     {vdw::moles, "Moles", "n", "mol"},
     {vdw::a, "Attraction constant", "a", "L²·atm/mol²"},
@@ -148,13 +148,13 @@ constexpr Constant kRmsConstants[] = {
 };
 
 constexpr std::string_view kRmsFormulas[] = {
-    "Urms = √(3·R·T / M)   (R = 8.3145 J/(mol·K), M in kg/mol)",
+    "Urms = √(3·R·T/M)   (R = 8.3145 J/(mol·K), M in kg/mol)",
     "the molar mass is typed in kg/kmol (= g/mol), 1000 times M in kg/mol",
 };
 constexpr Named kRmsNames[] = {
-    {rms::velocity, "Urms", "Urms", "m/s", "Urms = √(3·R·T·1000 / M)"},
-    {rms::molar_mass, "Molar mass", "M", "kg/kmol", "M = 3·R·T·1000 / Urms²"},
-    {rms::temperature, "Temperature", "T", "K", "T = M·Urms² / (3·R·1000)"},
+    {rms::velocity, "Urms", "Urms", "m/s", "Urms = √(3·R·T·1000/M)"},
+    {rms::molar_mass, "Molar mass", "M", "kg/kmol", "M = 3·R·T·1000/Urms²"},
+    {rms::temperature, "Temperature", "T", "K", "T = M·Urms²/(3·R·1000)"},
 };
 
 constexpr Description kRmsVelocity{

@@ -53,8 +53,8 @@ constexpr std::string_view kVelocityFormulas[] = {"Vf = Vi + a·t"};
 constexpr Named kVelocityNames[] = {
     {kinematics1::final_velocity, "Final velocity", "Vf", "m/s", "Vf = Vi + a·t"},
     {kinematics1::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Vf - a·t"},
-    {kinematics1::acceleration, "Acceleration", "a", "m/s²", "a = (Vf - Vi) / t"},
-    {kinematics1::time, "Time", "t", "s", "t = (Vf - Vi) / a"},
+    {kinematics1::acceleration, "Acceleration", "a", "m/s²", "a = (Vf - Vi)/t"},
+    {kinematics1::time, "Time", "t", "s", "t = (Vf - Vi)/a"},
 };
 
 constexpr Description kKinematicsVelocity{
@@ -110,10 +110,10 @@ constexpr Quantity kDisplacementQuantities[] = {
 constexpr std::string_view kDisplacementFormulas[] = {"Δx = Vi·t + ½·a·t²"};
 constexpr Named kDisplacementNames[] = {
     {kinematics2::displacement, "Displacement", "Δx", "m", "Δx = Vi·t + ½·a·t²"},
-    {kinematics2::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Δx / t - ½·a·t"},
-    {kinematics2::acceleration, "Acceleration", "a", "m/s²", "a = 2·(Δx - Vi·t) / t²"},
+    {kinematics2::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Δx/t - ½·a·t"},
+    {kinematics2::acceleration, "Acceleration", "a", "m/s²", "a = 2·(Δx - Vi·t)/t²"},
     // Solved for, the time is the earliest root not before the start (0 when there is none).
-    {kinematics2::time, "Time", "t", "s", "t = (-Vi ± √(Vi² + 2·a·Δx)) / a"},
+    {kinematics2::time, "Time", "t", "s", "t = (-Vi ± √(Vi² + 2·a·Δx))/a"},
 };
 // The two roots the time's lines show: real, or the real part and the
 // imaginary part's size of a complex pair.
@@ -154,7 +154,7 @@ constexpr ResultLine kProjectileResults[] = {{14, kColumn, "X Displacement     :
 constexpr Constant kProjectileConstants[] = {{"Gravity (default)", kGravity, "m/s²"},
                                              {"Degrees to radians", kDegreesToRadians, ""}};
 
-constexpr std::string_view kProjectileFormulas[] = {"R = v²·sin(2θ) / g   (landing at the launch height)"};
+constexpr std::string_view kProjectileFormulas[] = {"R = v²·sin(2·θ)/g   (landing at the launch height)"};
 constexpr Named kProjectileInputs[] = {
     {projectile::velocity, "Initial velocity", "v", "m/s"},
     {projectile::gravity, "Gravity", "g", "m/s²"},
@@ -231,8 +231,8 @@ constexpr ResultLine kDopplerResults[] = {
 constexpr Constant kDopplerConstants[] = {{"Speed of sound", kSpeedOfSound, "m/s"}};
 
 constexpr std::string_view kDopplerFormulas[] = {
-    "moving away:   f' = f·(c - vd) / (c + vs)",
-    "moving toward: f' = f·(c + vd) / (c - vs)",
+    "moving away:   f' = f·(c - vd)/(c + vs)",
+    "moving toward: f' = f·(c + vd)/(c - vs)",
     "c = 343 m/s, the speed of sound",
 };
 constexpr Named kDopplerInputs[] = {
@@ -316,8 +316,8 @@ constexpr Quantity kKineticQuantities[] = {
 constexpr std::string_view kKineticFormulas[] = {"K = ½·m·v²"};
 constexpr Named kKineticNames[] = {
     {kinetic::energy, "Kinetic energy", "K", "J", "K = ½·m·v²"},
-    {kinetic::mass, "Mass", "m", "kg", "m = 2·K / v²"},
-    {kinetic::velocity, "Velocity", "v", "m/s", "v = √(2·K / m)"},
+    {kinetic::mass, "Mass", "m", "kg", "m = 2·K/v²"},
+    {kinetic::velocity, "Velocity", "v", "m/s", "v = √(2·K/m)"},
 };
 
 constexpr Description kKinetic{
@@ -351,11 +351,11 @@ constexpr Quantity kOscillatorQuantities[] = {
 constexpr ResultLine kOscillatorPeriod[] = {{16, kColumn, "Period  T:", " sec", oscillator::period, kBoxColour}};
 constexpr Constant kOscillatorConstants[] = {{"2π", kTwoPi, ""}};
 
-constexpr std::string_view kOscillatorFormulas[] = {"ω = √(k / m)", "T = 2π·√(m / k)"};
+constexpr std::string_view kOscillatorFormulas[] = {"ω = √(k/m)", "T = 2·π·√(m/k)"};
 constexpr Named kOscillatorNames[] = {
-    {oscillator::frequency, "Angular frequency", "ω", "rad/s", "ω = √(k / m)"},
+    {oscillator::frequency, "Angular frequency", "ω", "rad/s", "ω = √(k/m)"},
     {oscillator::spring_constant, "Spring constant", "k", "N/m", "k = m·ω²"},
-    {oscillator::mass, "Mass", "m", "kg", "m = k / ω²"},
+    {oscillator::mass, "Mass", "m", "kg", "m = k/ω²"},
 };
 constexpr Named kOscillatorOutputs[] = {{oscillator::period, "Period", "T", "s"}};
 
@@ -488,7 +488,7 @@ constexpr Heading kCentreHeadings[] = {
 // The screen takes up to nine particles, typed in rows; here a fixed three,
 // of which a particle not there is given mass 0.
 constexpr std::string_view kCentreFormulas[] = {
-    "X = Σm·x / Σm,  Y = Σm·y / Σm   (three particles; give a particle not there mass 0)",
+    "X = Σm·x/Σm,  Y = Σm·y/Σm   (three particles; give a particle not there mass 0)",
 };
 constexpr Named kCentreInputs[] = {
     {centre::slot(0, centre::mass), "Mass 1", "m1", "kg"},
@@ -534,7 +534,7 @@ constexpr Prompt kGravitationPrompts[] = {
 constexpr ResultLine kGravitationResults[] = {{14, kColumn, "Gravitational Force  :", " N"}};
 constexpr Constant kGravitationConstants[] = {{"Gravitational constant G", kGravitationalConstant, "N·m²/kg²"}};
 
-constexpr std::string_view kGravitationFormulas[] = {"Fg = G·m1·m2 / r²   (G = 6.67e-11 N·m²/kg²)"};
+constexpr std::string_view kGravitationFormulas[] = {"Fg = G·m1·m2/r²   (G = 6.67e-11 N·m²/kg²)"};
 constexpr Named kGravitationInputs[] = {
     {gravitation::mass1, "Mass of object one", "m1", "kg"},
     {gravitation::mass2, "Mass of object two", "m2", "kg"},

@@ -44,7 +44,7 @@ constexpr ResultLine kCoulombResults[] = {
 };
 constexpr Constant kCoulombConstants[] = {{"Coulomb constant k", kCoulomb, "N·m²/C²"}};
 
-constexpr std::string_view kCoulombFormulas[] = {"Fe = k·q1·q2/r²"};
+constexpr std::string_view kCoulombFormulas[] = {"Fe = k·q1·q2/r²   (k = 8.988e9 N·m²/C²)"};
 constexpr Named kCoulombInputs[] = {
     {coulomb::charge2, "Charge", "q2", "C", "q2 = Fe·r²/(k·q1)"},
     {coulomb::separation, "Separation", "r", "m", "r = √(k·q1·q2/Fe)"},

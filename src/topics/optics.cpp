@@ -106,7 +106,7 @@ constexpr Constant kInterferenceConstants[] = {{"Order of the first minimum", kH
                                                {"Degrees per radian", kDegreesPerRadian, "deg/rad"}};
 
 constexpr std::string_view kInterferenceFormulas[] = {
-    "d·sin θmax = λ", "d·sin θmin = λ/2",
+    "d·sin θmax = λ   (the first bright fringe beside the centre)", "d·sin θmin = λ/2   (the first dark fringe)",
     "ymax = L·tan θmax = λ·L/√(d² - λ²)", "ymin = L·tan θmin = (λ/2)·L/√(d² - λ²/4)"};
 constexpr Named kInterferenceInputs[] = {
     {interference::slit_distance, "Distance between slits", "d", "m"},

@@ -22,9 +22,9 @@ constexpr ResultLine kRadiancyResults[] = {
     {16, 10, "Radiancy  : ", " W/m²", black_body::radiancy, kBoxColour},
 };
 constexpr Constant kRadiancyConstants[] = {
-    {"Wien's constant", kWien, "m·K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/(m²·K⁴)"}};
+    {"Wien's constant", kWien, "m·K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/(m²·K^4)"}};
 
-constexpr std::string_view kRadiancyFormulas[] = {"λmax = b/T   (Wien's displacement law)", "R = σ·T⁴   (Stefan-Boltzmann law)"};
+constexpr std::string_view kRadiancyFormulas[] = {"λmax = b/T   (Wien's displacement law)", "R = σ·T^4   (Stefan-Boltzmann law)"};
 constexpr Named kRadiancyInputs[] = {{black_body::temperature, "Temperature", "T", "K"}};
 constexpr Named kRadiancyOutputs[] = {
     {black_body::peak_angstroms, "Peak wavelength", "λmax", "Å"},

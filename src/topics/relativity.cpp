@@ -404,7 +404,7 @@ constexpr Prompt kAccelerationPrompts[] = {
 constexpr ResultLine kAccelerationResults[] = {
     {17, kColumn, "Relativistic Accleration   : ", " m/s²", 0, kBoxColour}};
 
-constexpr std::string_view kAccelerationFormulas[] = {"a' = a·(1 - V²/c²)^(3/2)/(1 - u·V/c²)³"};
+constexpr std::string_view kAccelerationFormulas[] = {"a' = a·(1 - V²/c²)^(3/2)/(1 - u·V/c²)^3"};
 constexpr Named kAccelerationInputs[] = {
     {acceleration::frame, "Velocity of the moving frame", "V", "m/s"},
     {acceleration::particle, "Velocity of the particle", "u", "m/s"},

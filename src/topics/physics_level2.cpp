@@ -107,7 +107,10 @@ constexpr Quantity kDisplacementQuantities[] = {
       .written_by = show_time_solutions}},
 };
 
-constexpr std::string_view kDisplacementFormulas[] = {"Δx = Vi·t + ½·a·t²"};
+constexpr std::string_view kDisplacementFormulas[] = {
+    "Δx = Vi·t + ½·a·t²",
+    "for Vi² + 2·a·Δx < 0 the times are complex: t = -Vi/a ± i·√(-(Vi² + 2·a·Δx))/|a|",
+};
 constexpr Named kDisplacementNames[] = {
     {kinematics2::displacement, "Displacement", "Δx", "m", "Δx = Vi·t + ½·a·t²"},
     {kinematics2::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Δx/t - ½·a·t"},

@@ -42,7 +42,6 @@ public:
     // of the script, so one run can be looked at in several places.
     void check(std::function<void()> at_this_step);
     void let_time_pass();                   // a wait sees its deadline pass, with no input
-    bool script_empty() const { return script_.empty(); }
 
     LocalTime clock{};
     bool has_colour = true;

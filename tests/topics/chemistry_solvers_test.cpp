@@ -6,6 +6,7 @@
 #include "topic_test_support.h"
 #include "registers/panel.h"
 #include "topics/chemistry.h"
+#include "topics/topic_menu.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ enum Gas { kHelium = 1, kCarbonDioxide = 10 };
 
 class ChemistryTest : public TopicTest {
 protected:
-    RunEnd run_topic_menu() { return run(chemistry_menu); }
+    RunEnd run_topic_menu() { return run([] { ::run_topic_menu(chemistry_topic()); }); }
 
     // Opens a solver from the topic menu and picks its unknown (0: none);
     // for van der Waals also the gas.

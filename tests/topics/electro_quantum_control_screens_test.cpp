@@ -6,13 +6,14 @@
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
 #include "topics/quantum.h"
+#include "topics/topic_menu.h"
 #include "winkit/input.h"
 
 namespace {
 
 struct Screen {
     const char* name;
-    void (*menu)();
+    const TopicMenu& (*topic)();
     const char* first;  // before the moves down the topic menu
     int downs;          // to the solver's item
     const char* keys;   // Enter on the item, then the values
@@ -20,7 +21,7 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {"Coulomb, the force between two microcoulombs 1 m apart", electrostatics_menu, "\r", 2, "\r1e-6\r1e-6\r1\r",
+    {"Coulomb, the force between two microcoulombs 1 m apart", &electrostatics_topic, "\r", 2, "\r1e-6\r1e-6\r1\r",
      R"(
    Coulombs Law: This selection uses the formula      ╔══════════════════╗
    Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²   ║ SOLVE FOR FORCE  ║
@@ -37,7 +38,7 @@ const Screen kScreens[] = {
    Charge Q1        : 1.000e-006 coulombs
    Charge Q2        : 1.000e-006 coulombs
 )"},
-    {"Coulomb, separation of unlike charges: no real root", electrostatics_menu, "\r", 1, "\r1e-6\r-1e-6\r1\r",
+    {"Coulomb, separation of unlike charges: no real root", &electrostatics_topic, "\r", 1, "\r1e-6\r-1e-6\r1\r",
      R"(
    Coulombs Law: This selection uses the formula   ╔═══════════════════════╗
    Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²║ SOLVE FOR SEPARATION  ║
@@ -54,7 +55,7 @@ const Screen kScreens[] = {
                         Negative Square Root Error.
 
 )"},
-    {"field and voltage of 1 nC at 1 m", electrostatics_menu, "", 1, "\r1e-9\r1\r",
+    {"field and voltage of 1 nC at 1 m", &electrostatics_topic, "", 1, "\r1e-9\r1\r",
      R"(
     Calculation of electric field and voltage at x
     distance from a charged point particle, it assumes
@@ -71,7 +72,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"plate capacitor of 1 m² at 1 mm", electrostatics_menu, "", 2, "\r1\r0.001\r",
+    {"plate capacitor of 1 m² at 1 mm", &electrostatics_topic, "", 2, "\r1\r0.001\r",
      R"(
     This function calculates a Parallel Plate Capacitor
     A is in meters² and d is the distance between plates.
@@ -88,7 +89,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"inductance of 100 turns", electrostatics_menu, "", 4, "\r100\r0.01\r2\r",
+    {"inductance of 100 turns", &electrostatics_topic, "", 4, "\r100\r0.01\r2\r",
      R"(
     This function calculates inductance by definition.
     The formula used is: L=NΦ/i where N=turns,i=current
@@ -105,7 +106,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"the sun at 5800 °K", quantum_menu, "", 0, "\r5800\r",
+    {"the sun at 5800 °K", &quantum_topic, "", 0, "\r5800\r",
      R"(
 
 
@@ -122,7 +123,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"de Broglie at 100 V", quantum_menu, "", 1, "\r100\r",
+    {"de Broglie at 100 V", &quantum_topic, "", 1, "\r100\r",
      R"(
          This function calculates the De Broglie wavelength of an
          electron which is accelerated by a potential V.
@@ -139,7 +140,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"Compton shift at 90°", quantum_menu, "", 2, "\r90\r",
+    {"Compton shift at 90°", &quantum_topic, "", 2, "\r90\r",
      R"(
                              --- COMPTONS SHIFT ---
 
@@ -156,7 +157,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"energy uncertainty over 1 ns", quantum_menu, "", 3, "\r\r1e-9\r",
+    {"energy uncertainty over 1 ns", &quantum_topic, "", 3, "\r\r1e-9\r",
      R"(
 
          █ THE UNCERTAINTY PRINCIPLE █           ╔═════════════════════╗
@@ -173,7 +174,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"zeta from a 16.303 % overshoot", control_systems_menu, "", 0, "\r0\r16.303\r",
+    {"zeta from a 16.303 % overshoot", &control_systems_topic, "", 0, "\r0\r16.303\r",
      R"(
 
                        Solve for either zeta or Overshoot.
@@ -190,7 +191,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"settling and peak time, zeta 0.5, wn 2", control_systems_menu, "", 1, "\r0.5\r2\r",
+    {"settling and peak time, zeta 0.5, wn 2", &control_systems_topic, "", 1, "\r0.5\r2\r",
      R"(
 
                     Solve for Settling Time and Time to peak
@@ -217,7 +218,7 @@ TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
         for (int i = 0; i < s.downs; ++i) pc.extended(key::down);
         pc.type(s.keys);
         pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(kSaveMenuRows)) << s.name; });
-        run(s.menu);
+        run([&] { run_topic_menu(s.topic()); });
     }
 }
 
@@ -246,7 +247,7 @@ TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
         EXPECT_EQ(text_at(13, 47, 9), "0.00899 N");
         EXPECT_EQ(text_at(18, 4, 38), "Charge Q2        : 1.000e-006 coulombs");
     });
-    run(electrostatics_menu);
+    run([] { ::run_topic_menu(electrostatics_topic()); });
 }
 
 TEST_F(CoulombPasses, TheMomentumCaptionStandsInAFrameOfItsOwnColour) {
@@ -258,7 +259,7 @@ TEST_F(CoulombPasses, TheMomentumCaptionStandsInAFrameOfItsOwnColour) {
         EXPECT_TRUE(screen_contains("Momentum Uncertianty"));
         EXPECT_EQ(attr_at(6, 50), colours().menu_box);
     });
-    run(quantum_menu);
+    run([] { ::run_topic_menu(quantum_topic()); });
 }
 
 }  // namespace

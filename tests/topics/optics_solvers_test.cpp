@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "registers/panel.h"
 #include "topic_test_support.h"
+#include "registers/panel.h"
 #include "topics/optics.h"
+#include "topics/topic_menu.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr std::string_view kMaterialMenu[] = {
 
 class OpticsTest : public TopicTest {
 protected:
-    RunEnd run_topic_menu() { return run(optics_menu); }
+    RunEnd run_topic_menu() { return run([] { ::run_topic_menu(optics_topic()); }); }
 
     // Opens a solver from the topic menu and picks its unknown (0: none).
     void start(int item, int variable = 0) {

@@ -6,6 +6,7 @@
 
 #include "topic_test_support.h"
 #include "topics/physics_level2.h"
+#include "topics/topic_menu.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
@@ -53,7 +54,7 @@ protected:
         type(keys);
     }
 
-    RunEnd run_topic_menu() { return run(physics_level2_menu); }
+    RunEnd run_topic_menu() { return run([] { ::run_topic_menu(physics_level2_topic()); }); }
 
     // The solver's screen once the keys are typed from the topic menu.
     std::string work_area_after(int item, int variable, std::string_view keys) {

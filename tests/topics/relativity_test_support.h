@@ -11,5 +11,5 @@ enum RelativityItem {
 
 class RelativityTest : public TopicMenuTest {
 protected:
-    RelativityTest() : TopicMenuTest(relativity_topic(), relativity_menu) {}
+    RelativityTest() : TopicMenuTest(relativity_topic()) {}
 };

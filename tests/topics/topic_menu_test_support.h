@@ -6,9 +6,9 @@
 
 class TopicMenuTest : public TopicTest {
 protected:
-    TopicMenuTest(const TopicMenu& menu, void (*run_menu)()) : menu_(menu), run_menu_(run_menu) {}
+    explicit TopicMenuTest(const TopicMenu& menu) : menu_(menu) {}
 
-    RunEnd run_topic_menu() { return run(run_menu_); }
+    RunEnd run_topic_menu() { return run([this] { ::run_topic_menu(menu_); }); }
 
     // The items stand one a row under the menu's top border, two columns in.
     int item_row(int item) const { return menu_.top + item; }
@@ -19,5 +19,4 @@ protected:
 
 private:
     const TopicMenu& menu_;
-    void (*run_menu_)();
 };

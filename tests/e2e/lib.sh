@@ -164,6 +164,23 @@ click_cell() {
     send_raw $'\e'"[<${button};$((col + 1));$((row + 1))m"
 }
 
+# click_item TEXT: a click on the first place the screen shows TEXT (a menu
+# item, found by its words rather than by its place in the menu).
+click_item() {
+    local at
+    wait_for "$1"
+    at=$(e2e_screen | python3 -c '
+import sys
+text = sys.argv[1]
+for r, line in enumerate(sys.stdin.read().split("\n")):
+    if text in line:
+        print(r, line.index(text))
+        break
+' "$1")
+    [ -n "$at" ] || fail "no \"$1\" to click"
+    click_cell $at
+}
+
 # ---- reading the screen ----------------------------------------------------
 
 # A check that reads many places at once sets E2E_FROZEN (local) to one

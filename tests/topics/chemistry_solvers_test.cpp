@@ -1,6 +1,7 @@
 // Chemistry from its topic menu, by keys: each solver's whole work area once,
 // then the cases its paragraph names, the guards, and what reaches a register.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "topic_test_support.h"
@@ -12,8 +13,10 @@ namespace {
 
 constexpr std::string_view kNotice = "The selections with the '*' have an INFO Screen.";
 
-enum Item { kIdealGas = 1, kVanDerWaals, kRms, kEnergy, kConversion, kReturn };
-constexpr int kColumns = 2;
+// The topic menu's items, found on the screen by their texts.
+enum Item { kIdealGas, kVanDerWaals, kRms, kEnergy, kConversion, kReturn };
+constexpr std::string_view kItemTexts[] = {"Ideal Gas Law",        "Real Gas - Van Der Waals", "Average Velocity of a gas",
+                                           "Energy Systems & gases", "Conversion Utility",       "Return to main menu"};
 enum Gas { kHelium = 1, kCarbonDioxide = 10 };
 
 class ChemistryTest : public TopicTest {
@@ -22,8 +25,9 @@ protected:
 
     // Opens a solver from the topic menu and picks its unknown (0: none);
     // for van der Waals also the gas.
-    void start(int item, int variable, int gas = 0) {
-        pick(item, kColumns);
+    void pick_topic(Item item) { choose_item(kItemTexts[item]); }
+    void start(Item item, int variable, int gas = 0) {
+        pick_topic(item);
         if (variable != 0) pick(variable);
         if (gas != 0) pick(gas);
     }
@@ -31,7 +35,8 @@ protected:
 
 struct WholeScreen {
     const char* name;
-    int item, variable, gas;
+    Item item;
+    int variable, gas;
     const char* keys;
     std::string screen;
     std::vector<Line> colours;  // the lines whose colour matters
@@ -142,7 +147,8 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
 // The result lines a user reads and, saved to register 1, the value offered.
 struct ResultCase {
     const char* name;
-    int item, variable, gas;
+    Item item;
+    int variable, gas;
     const char* keys;
     std::vector<Line> lines;
     double saved;
@@ -249,7 +255,8 @@ TEST_F(ChemistryTest, TheGasBoxShowsTheMenuTextAndTheConstants) {
 TEST_F(ChemistryTest, F1AtMenusWithoutAnInformationScreenKeepsTheMenu) {
     struct Where {
         const char* name;
-        int item, variable;
+        Item item;
+        int variable;
         std::string_view title;
     } menus[] = {
         {"van der Waals variable menu", kVanDerWaals, 0, "Select Var"},
@@ -273,11 +280,11 @@ TEST_F(ChemistryTest, F1AtMenusWithoutAnInformationScreenKeepsTheMenu) {
 }
 
 TEST_F(ChemistryTest, IdealGasExplainsAtItsMenuAndItsHintGoesWithTheChoice) {
-    pick(kIdealGas, kColumns);
+    pick_topic(kIdealGas);
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(23, 14, 42), "Press F1 for information on Ideal Gas Law.");
 
-    pick(kIdealGas, kColumns);
+    pick_topic(kIdealGas);
     pc.extended(key::f1);
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_TRUE(screen_contains("IDEAL GAS LAW - If you confine a gas to a box and the density"));
@@ -298,7 +305,7 @@ TEST_F(ChemistryTest, KeysAtThePrompts) {
     EXPECT_NE(row(11).find("Enter Moles"), std::string::npos);
     EXPECT_FALSE(screen_contains("Information on"));
 
-    const int leaving[][3] = {{kEnergy, 0, 0}, {kVanDerWaals, 1, kHelium}, {kRms, 1, 0}};
+    const std::tuple<Item, int, int> leaving[] = {{kEnergy, 0, 0}, {kVanDerWaals, 1, kHelium}, {kRms, 1, 0}};
     for (const auto& [item, variable, gas] : leaving) {
         SCOPED_TRACE(item);
         start(item, variable, gas);
@@ -347,11 +354,11 @@ TEST_F(ChemistryTest, TopicMenuScreenAndItsWaysOut) {
     EXPECT_EQ(text_at(11, 42, 20), " Return to main menu");
     EXPECT_EQ(attr_at(9, 15), colours().selected_text);
 
-    pick(kReturn, kColumns);
+    pick_topic(kReturn);
     ASSERT_TRUE(run_topic_menu().returned);
     EXPECT_FALSE(screen_contains("> CHEMISTRY <"));
 
-    pick(kConversion, kColumns);
+    pick_topic(kConversion);
     pc.key(key::escape);  // the utility leaves on Escape
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(4, 33, 13), "> CHEMISTRY <");

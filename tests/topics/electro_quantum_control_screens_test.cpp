@@ -14,14 +14,15 @@ namespace {
 struct Screen {
     const char* name;
     const TopicMenu& (*topic)();
-    const char* first;  // before the moves down the topic menu
-    int downs;          // to the solver's item
-    const char* keys;   // Enter on the item, then the values
+    std::string_view item;  // the solver's item in the topic menu
+    int downs;              // then in its variable menu
+    const char* keys;       // after them
     const char* block;  // rows 5 to 18 from column 1, over the save dialogue
 };
 
 const Screen kScreens[] = {
-    {"Coulomb, the force between two microcoulombs 1 m apart", &electrostatics_topic, "\r", 2, "\r1e-6\r1e-6\r1\r",
+    {"Coulomb, the force between two microcoulombs 1 m apart", &electrostatics_topic, "Coulombs Law", 2,
+     "\r1e-6\r1e-6\r1\r",
      R"(
    Coulombs Law: This selection uses the formula      ╔══════════════════╗
    Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²   ║ SOLVE FOR FORCE  ║
@@ -38,7 +39,8 @@ const Screen kScreens[] = {
    Charge Q1        : 1.000e-006 coulombs
    Charge Q2        : 1.000e-006 coulombs
 )"},
-    {"Coulomb, separation of unlike charges: no real root", &electrostatics_topic, "\r", 1, "\r1e-6\r-1e-6\r1\r",
+    {"Coulomb, separation of unlike charges: no real root", &electrostatics_topic, "Coulombs Law", 1,
+     "\r1e-6\r-1e-6\r1\r",
      R"(
    Coulombs Law: This selection uses the formula   ╔═══════════════════════╗
    Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²║ SOLVE FOR SEPARATION  ║
@@ -55,7 +57,7 @@ const Screen kScreens[] = {
                         Negative Square Root Error.
 
 )"},
-    {"field and voltage of 1 nC at 1 m", &electrostatics_topic, "", 1, "\r1e-9\r1\r",
+    {"field and voltage of 1 nC at 1 m", &electrostatics_topic, "Electric Field & Voltage Potential", 0, "1e-9\r1\r",
      R"(
     Calculation of electric field and voltage at x
     distance from a charged point particle, it assumes
@@ -72,7 +74,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"plate capacitor of 1 m² at 1 mm", &electrostatics_topic, "", 2, "\r1\r0.001\r",
+    {"plate capacitor of 1 m² at 1 mm", &electrostatics_topic, "Parallel Plate Capacitor", 0, "1\r0.001\r",
      R"(
     This function calculates a Parallel Plate Capacitor
     A is in meters² and d is the distance between plates.
@@ -89,7 +91,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"inductance of 100 turns", &electrostatics_topic, "", 4, "\r100\r0.01\r2\r",
+    {"inductance of 100 turns", &electrostatics_topic, "Inductance Defined", 0, "100\r0.01\r2\r",
      R"(
     This function calculates inductance by definition.
     The formula used is: L=NΦ/i where N=turns,i=current
@@ -106,7 +108,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"the sun at 5800 °K", &quantum_topic, "", 0, "\r5800\r",
+    {"the sun at 5800 °K", &quantum_topic, "Spectral Radiancy", 0, "5800\r",
      R"(
 
 
@@ -123,7 +125,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"de Broglie at 100 V", &quantum_topic, "", 1, "\r100\r",
+    {"de Broglie at 100 V", &quantum_topic, "De Broglie wavelength of electron as f(V)", 0, "100\r",
      R"(
          This function calculates the De Broglie wavelength of an
          electron which is accelerated by a potential V.
@@ -140,7 +142,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"Compton shift at 90°", &quantum_topic, "", 2, "\r90\r",
+    {"Compton shift at 90°", &quantum_topic, "Compton Shift", 0, "90\r",
      R"(
                              --- COMPTONS SHIFT ---
 
@@ -157,7 +159,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"energy uncertainty over 1 ns", &quantum_topic, "", 3, "\r\r1e-9\r",
+    {"energy uncertainty over 1 ns", &quantum_topic, "Uncertainty Principle (simple)", 0, "\r1e-9\r",
      R"(
 
          █ THE UNCERTAINTY PRINCIPLE █           ╔═════════════════════╗
@@ -174,7 +176,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"zeta from a 16.303 % overshoot", &control_systems_topic, "", 0, "\r0\r16.303\r",
+    {"zeta from a 16.303 % overshoot", &control_systems_topic, "Overshoot Percent - OS%", 0, "0\r16.303\r",
      R"(
 
                        Solve for either zeta or Overshoot.
@@ -191,7 +193,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"settling and peak time, zeta 0.5, wn 2", &control_systems_topic, "", 1, "\r0.5\r2\r",
+    {"settling and peak time, zeta 0.5, wn 2", &control_systems_topic, "Settling Time/Peak", 0, "0.5\r2\r",
      R"(
 
                     Solve for Settling Time and Time to peak
@@ -214,7 +216,7 @@ class ElectroQuantumControlScreens : public ScriptedTest {};
 
 TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
     for (const Screen& s : kScreens) {
-        pc.type(s.first);
+        choose_item(s.item);
         for (int i = 0; i < s.downs; ++i) pc.extended(key::down);
         pc.type(s.keys);
         pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(kSaveMenuRows)) << s.name; });
@@ -230,7 +232,7 @@ class CoulombPasses : public ScriptedTest {};
 
 TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
     // Force first, then New values and Charge: Q1, the separation and the force are asked.
-    pc.type("\r");
+    choose_item("Coulombs Law");
     pc.extended(key::down);
     pc.extended(key::down);
     pc.type("\r1e-6\r1e-6\r1\rN");
@@ -251,8 +253,7 @@ TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
 }
 
 TEST_F(CoulombPasses, TheMomentumCaptionStandsInAFrameOfItsOwnColour) {
-    for (int i = 0; i < 3; ++i) pc.extended(key::down);
-    pc.type("\r");
+    choose_item("Uncertainty Principle (simple)");
     for (int i = 0; i < 3; ++i) pc.extended(key::down);
     pc.type("\r");
     pc.check([&] {

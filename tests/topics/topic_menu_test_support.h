@@ -10,12 +10,8 @@ protected:
 
     RunEnd run_topic_menu() { return run([this] { ::run_topic_menu(menu_); }); }
 
-    // The items stand one a row under the menu's top border, two columns in.
-    int item_row(int item) const { return menu_.top + item; }
+    // The items stand two columns inside the menu's border.
     int item_col() const { return menu_.left + 2; }
-    bool topic_item_highlighted(int item) const {
-        return attr_at(item_row(item), item_col()) == colours().selected_text;
-    }
 
 private:
     const TopicMenu& menu_;

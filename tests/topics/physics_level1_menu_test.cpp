@@ -29,15 +29,7 @@ TEST_F(PhysicsLevel1Menu, ShowsPanelSectionTitleNoticeAndItems) {
     EXPECT_EQ(attr_at(23, 14), colours().menu_text);
 
     EXPECT_NE(row(7).find("Select Option"), std::string::npos);
-    int last_row = 7;  // the items in this order, the first under the top border
-    for (const std::string_view text : kItems) {
-        const auto at = item_at(text);
-        ASSERT_TRUE(at) << text;
-        EXPECT_EQ(at->second, item_col()) << text;
-        EXPECT_GT(at->first, last_row) << text;
-        last_row = at->first;
-    }
-    EXPECT_EQ(item_at(kItems[0])->first, 8);
+    expect_items_in_order(kItems);
     EXPECT_TRUE(item_highlighted(kItems[0]));
 }
 

@@ -15,15 +15,7 @@ TEST_F(RelativityMenu, ShowsPanelSectionTitleAndThirteenItemsWithoutANotice) {
     EXPECT_EQ(text_at(1, 10, 15), "#1 = 0.000e+000");
     EXPECT_NE(row(6).find("Select Function"), std::string::npos);
     EXPECT_EQ(text_at(6, 17, 1), "╔");
-    int last_row = 6;  // the items in this order, the first under the top border
-    for (const std::string_view text : kRelativityItems) {
-        const auto at = item_at(text);
-        ASSERT_TRUE(at) << text;
-        EXPECT_EQ(at->second, item_col()) << text;
-        EXPECT_GT(at->first, last_row) << text;
-        last_row = at->first;
-    }
-    EXPECT_EQ(item_at(kRelativityItems[kKinetic])->first, 7);
+    expect_items_in_order(kRelativityItems);
     EXPECT_TRUE(topic_item_highlighted(kKinetic));
     EXPECT_EQ(text_at(23, 14, 65), std::string(65, ' '));
 }

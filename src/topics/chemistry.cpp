@@ -244,5 +244,3 @@ constexpr TopicMenu kMenu{
 }  // namespace chemistry
 
 const TopicMenu& chemistry_topic() { return chemistry::kMenu; }
-
-void chemistry_menu() { run_topic_menu(chemistry::kMenu); }

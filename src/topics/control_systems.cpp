@@ -122,5 +122,3 @@ constexpr TopicMenu kMenu{
 }  // namespace control
 
 const TopicMenu& control_systems_topic() { return control::kMenu; }
-
-void control_systems_menu() { run_topic_menu(control::kMenu); }

@@ -230,5 +230,3 @@ constexpr TopicMenu kMenu{
 }  // namespace electrostatics
 
 const TopicMenu& electrostatics_topic() { return electrostatics::kMenu; }
-
-void electrostatics_menu() { run_topic_menu(electrostatics::kMenu); }

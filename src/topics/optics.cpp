@@ -255,5 +255,3 @@ constexpr TopicMenu kMenu{
 }  // namespace optics
 
 const TopicMenu& optics_topic() { return optics::kMenu; }
-
-void optics_menu() { run_topic_menu(optics::kMenu); }

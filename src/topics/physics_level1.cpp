@@ -263,5 +263,3 @@ constexpr TopicMenu kMenu{
 }  // namespace physics_level1
 
 const TopicMenu& physics_level1_topic() { return physics_level1::kMenu; }
-
-void physics_level1_menu() { run_topic_menu(physics_level1::kMenu); }

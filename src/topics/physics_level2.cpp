@@ -612,5 +612,3 @@ constexpr TopicMenu kMenu{
 }  // namespace physics_level2
 
 const TopicMenu& physics_level2_topic() { return physics_level2::kMenu; }
-
-void physics_level2_menu() { run_topic_menu(physics_level2::kMenu); }

@@ -175,5 +175,3 @@ constexpr TopicMenu kMenu{
 }  // namespace quantum
 
 const TopicMenu& quantum_topic() { return quantum::kMenu; }
-
-void quantum_menu() { run_topic_menu(quantum::kMenu); }

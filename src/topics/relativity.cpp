@@ -460,5 +460,3 @@ constexpr TopicMenu kMenu{
 }  // namespace relativity
 
 const TopicMenu& relativity_topic() { return relativity::kMenu; }
-
-void relativity_menu() { run_topic_menu(relativity::kMenu); }

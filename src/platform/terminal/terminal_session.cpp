@@ -68,12 +68,6 @@ alignas(16) char crash_stack[64 * 1024];
 
 // Everything below up to the handlers is async-signal-safe: write, read,
 // poll, clock_gettime, tcflush, tcsetattr, sigaction, raise.
-long monotonic_milliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 void drain_quietly(int fd) {
     char discard[256];
     const long give_up = monotonic_milliseconds() + kLongestDrainMilliseconds;

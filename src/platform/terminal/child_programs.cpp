@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/terminal/child_process.h"
+#include "platform/terminal/terminal_session.h"
 
 extern char** environ;
 
@@ -112,8 +113,22 @@ StartResult start_and_wait(const ProgramStart& start, const std::filesystem::pat
         const SignalsIgnored signals({SIGINT, SIGQUIT, SIGTSTP});
         const ForegroundKept foreground;
         pid_t child = 0;
+        // An ending signal that comes as the child starts waits until the
+        // child is known, so that the child ends with us.
+        sigset_t endings, before;
+        sigemptyset(&endings);
+        sigaddset(&endings, SIGTERM);
+        sigaddset(&endings, SIGHUP);
+        ::sigprocmask(SIG_BLOCK, &endings, &before);
         error = ::posix_spawn(&child, start.file.c_str(), &setup.actions, &setup.attributes, argv, environ);
-        if (error == 0) wait_for_child(child);
+        const int handle = error == 0 ? open_process_handle(child) : -1;
+        if (error == 0) hand_ending_signals_to(child, handle);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        if (error == 0) {
+            wait_for_child(child);
+            hand_ending_signals_to(0, -1);
+        }
+        if (handle >= 0) ::close(handle);
     }
     if (error == 0) return StartResult::ran;
     // The file was there a moment ago: "no such file" now means its interpreter is missing.

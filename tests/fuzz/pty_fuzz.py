@@ -438,7 +438,9 @@ class Session:
         """SIGTERM or SIGHUP to the program alone while the companion runs:
         the companion must end with it (killed when it ignores the signal),
         the terminal must come back whole, and the signal must be the status."""
-        sig = self.linger_rng.choice([signal.SIGTERM, signal.SIGHUP])
+        # In turn through the campaign, so that even a short one sends both.
+        endings = self.stats["end by sigterm while a companion runs"] + self.stats["end by sighup while a companion runs"]
+        sig = [signal.SIGTERM, signal.SIGHUP][endings % 2]
         how = "end by %s while a companion runs" % ("sigterm" if sig == signal.SIGTERM else "sighup")
         self.note(how)
         self.stats[how] += 1
@@ -525,8 +527,8 @@ def main():
     parser.add_argument("--sessions", type=int, default=0, help="stop after this many sessions")
     parser.add_argument("--seed", type=int, default=None, help="the campaign's seed (default: from the clock)")
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds before the program counts as hung")
-    parser.add_argument("--lingering", type=float, default=0.1,
-                        help="the share of sessions whose companions stay until ended by a signal (default 0.1)")
+    parser.add_argument("--lingering", type=float, default=0.2,
+                        help="the share of sessions whose companions stay until ended by a signal (default 0.2)")
     parser.add_argument("--keep", action="store_true", help="keep the scratch directory")
     parser.add_argument("--dump", metavar="DIR", help="on a failure, write the whole output and the events there")
     parser.add_argument("--verbose", action="store_true", help="show the program's last output on a failure")

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/ended_process.h"
 #include "support/permissions.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::read_file;
 using platform::write_file_atomically;
+using test_support::ended_process;
 using test_support::LockedDirectory;
 using test_support::OwnersKept;
 using test_support::PermissionsApply;
@@ -57,14 +59,6 @@ protected:
 
     fs::path dir_;
 };
-
-// A process id that belonged to a program that has ended.
-pid_t ended_process() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 TEST_F(FileWritingTest, ANewFileTakesTheUmaskAndAnOldOneKeepsItsMode) {
     const mode_t before = ::umask(027);

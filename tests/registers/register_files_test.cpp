@@ -1,10 +1,8 @@
 // solvari.reg and svpasreg.dat byte for byte in the test's own directory.
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "notice_fixture.h"
 #include "platform/files.h"
 #include "registers/register_files.h"
+#include "support/ended_process.h"
 #include "support/permissions.h"
 #include "support/stand_in_programs.h"
 #include "winkit/screen.h"
@@ -251,15 +250,10 @@ TEST_F(RegisterFilesTest, ALinkPlantedByAnotherUserInASharedFolderIsRefusedBothW
 // Each start clears away what writes killed earlier left beside both files,
 // and only that.
 TEST_F(RegisterFilesTest, TheStartRemovesTemporariesOfKilledWrites) {
-    const pid_t gone = [] {
-        const pid_t child = ::fork();
-        if (child == 0) ::_exit(0);
-        ::waitpid(child, nullptr, 0);
-        return child;
-    }();
+    const pid_t gone = test_support::ended_process();
     const std::string dead = std::to_string(gone);
     put_file("solvari.reg", "1 2 3 4 5 6 7 8 9");
-    for (const std::string name : {"solvari.reg.tmp-" + dead + "-a1B2c3", "svpasreg.dat.tmp-" + dead + "-Zz9Yy8",
+    for (const std::string& name : {"solvari.reg.tmp-" + dead + "-a1B2c3", "svpasreg.dat.tmp-" + dead + "-Zz9Yy8",
                                    "svpasreg.dat.tmp-" + std::to_string(::getppid()) + "-a1B2c3"})
         put_file(name.c_str(), "half");
     remove_stale_register_temporaries();

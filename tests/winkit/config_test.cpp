@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "support/ended_process.h"
 #include "support/permissions.h"
 #include "support/scripted_test.h"
 #include "winkit/config.h"
@@ -168,12 +168,7 @@ TEST_F(ConfigTest, AnythingButARegularFileIsLeftAloneAndTheDefaultsServeThisRun)
 
 // Each start clears away what a Change Colors killed while writing left.
 TEST_F(ConfigTest, TheStartRemovesTemporariesOfKilledWrites) {
-    const pid_t gone = [] {
-        const pid_t child = ::fork();
-        if (child == 0) ::_exit(0);
-        ::waitpid(child, nullptr, 0);
-        return child;
-    }();
+    const pid_t gone = test_support::ended_process();
     write("1 2 3 4 5 6 7 \n");
     const std::filesystem::path stale = pc.file("zelpro.cfg.tmp-" + std::to_string(gone) + "-a1B2c3");
     std::ofstream(stale) << "1 2 3";

@@ -419,7 +419,7 @@ class Session:
         the terminal; False when none came in a few tries."""
         question = b"Do you really want to quit ?"
         moves = [CSI + k for k in "ABCD"]
-        for _ in range(40):
+        for _ in range(20):
             if self.handle_markers() or self.lingering_companion():
                 break
             for _ in range(6):  # back to the main menu, its first item

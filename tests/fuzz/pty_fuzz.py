@@ -279,15 +279,20 @@ class Session:
         if not pid:
             return
         give_up = time.time() + self.args.timeout
-        while self.prog.read_available(0.3) and time.time() < give_up:
-            pass
-        if self.handle_markers():
-            return
-        start_cpu, start = self.prog.cpu_seconds(pid), time.time()
-        self.prog.read_available(0.5)
-        end_cpu, spent = self.prog.cpu_seconds(pid), time.time() - start
-        if start_cpu is None or end_cpu is None or self.handle_markers():
-            return
+        while True:
+            while self.prog.read_available(0.3) and time.time() < give_up:
+                pass
+            if self.handle_markers():
+                return
+            start_cpu, start, before = self.prog.cpu_seconds(pid), time.time(), len(self.prog.output)
+            self.prog.read_available(0.5)
+            end_cpu, spent = self.prog.cpu_seconds(pid), time.time() - start
+            if start_cpu is None or end_cpu is None or self.handle_markers():
+                return
+            # Output meanwhile (the repaint after a stop answered just
+            # before) is work, not idling: measured again once it is quiet.
+            if len(self.prog.output) == before or time.time() >= give_up:
+                break
         if end_cpu - start_cpu > 0.6 * spent:
             self.fail("hang: %.2fs of processor time in %.2fs with nothing to do" % (end_cpu - start_cpu, spent))
         self.stats["idle checks"] += 1

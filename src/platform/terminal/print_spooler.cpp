@@ -31,10 +31,14 @@ bool spool(const std::filesystem::path& spooler, const std::string& bytes, std::
     ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+    // In a process group of its own, the terminal's keys never reach it: Ctrl+Z
+    // as it starts would stop it before its program takes over, and hold us.
+    ::posix_spawnattr_setpgroup(&setup.attributes, 0);
+    ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETPGROUP);
     char name[] = "lp";
     char* argv[] = {name, nullptr};
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, spooler.c_str(), &setup.actions, nullptr, argv, environ);
+    const int spawned = ::posix_spawn(&child, spooler.c_str(), &setup.actions, &setup.attributes, argv, environ);
     ::close(read_end);
     if (spawned != 0) {
         ::close(write_end);

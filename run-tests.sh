@@ -30,6 +30,7 @@ cmake --build "$here/build-sanitize" -j"$jobs"
 # the README tells how to run campaigns of other seeds.
 python3 "$here/tests/fuzz/pty_fuzz.py" "$here/build-sanitize/solvarium" --seed 20261224
 python3 "$here/tests/fuzz/kill_test.py" "$here/build-sanitize/solvarium" --seed 1
+python3 "$here/tests/fuzz/kill_test.py" "$here/build-sanitize/solvarium" --seed 1 --in-place
 
 "$here/tests/package/package_test.sh"
 echo "All tests passed."

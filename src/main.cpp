@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,11 +8,27 @@
 #include "shell/command_line.h"
 #include "shell/main_program.h"
 
+namespace {
+
+// Writes the whole text and flushes it; false when the stream refused it
+// (a full disk, a closed pipe).
+bool written(const std::string& text, std::FILE* stream) {
+    if (text.empty()) return true;
+    const bool put = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && put;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // Options are answered before the terminal is touched.
+    // Options and commands are answered before the terminal is touched.
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const auto answer = answer_command_line(arguments, platform::installed_companion_directory().string())) {
-        std::fputs(answer->text.c_str(), answer->to_error_stream ? stderr : stdout);
+        if (!written(answer->output, stdout)) {
+            std::fputs("solvarium: the answer could not be written\n", stderr);
+            return 1;
+        }
+        written(answer->errors, stderr);
         return answer->status;
     }
     return platform::run_on_terminal("solvarium", run_solvarium);

@@ -1,0 +1,54 @@
+// How the catalogue is searched, by the formula list and by `solvarium
+// list` alike: by words, in any case, with or without accents, with one
+// letter of tolerance in a word of four letters or more ("doppler" finds
+// "Dopler"), a word typed finding the words it begins ("hook" finds
+// "Hooke's"), and a Greek letter found by its name as well as by itself
+// ("λ", "lambda").
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+// Where a word stands in a text, in characters (code points) from its start:
+// a screen of one cell per character shows it at these cells.
+struct WordSpan {
+    std::size_t first;
+    std::size_t length;
+};
+
+struct Word {
+    std::string folded;  // lower case, accents and Greek letters spelt out in ASCII
+    WordSpan span;
+};
+
+// The words of a UTF-8 text. A Greek letter is a word of its own ("Δx" is
+// "delta" and "x"); an apostrophe joins ("Hooke's" is "hookes").
+std::vector<Word> words_of(std::string_view utf8);
+
+class WordSearch {
+public:
+    explicit WordSearch(std::string_view typed_utf8);
+
+    bool empty() const { return words_.empty() && unsearchable_.empty(); }
+    // Characters typed that no word can hold (a box or an arrow): a search
+    // that cannot find them says so.
+    const std::vector<std::string>& unsearchable() const { return unsearchable_; }
+
+    // Every word of the search finds a word of the text (a search of signs
+    // only finds nothing).
+    bool finds_in(std::string_view utf8) const;
+    // The words of the text some word of the search finds.
+    std::vector<WordSpan> found_words(std::string_view utf8) const;
+
+private:
+    std::vector<std::string> words_;
+    std::vector<std::string> unsearchable_;
+};
+
+// Whether a word typed finds a word of a text, by the rule above.
+bool word_finds(std::string_view typed, std::string_view word);
+
+}  // namespace catalogue

@@ -136,6 +136,18 @@ std::vector<Word> words_of(std::string_view utf8) {
     return words;
 }
 
+std::string greek_spelt(std::string_view utf8, bool (*shown)(char32_t)) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Character ch = next_character(utf8, i);
+        char buffer[2] = {};
+        const Folded f = fold(ch.code, buffer);
+        const bool a_letter = f.kind == Kind::greek && ch.code >= 0x370;
+        out += a_letter && !shown(ch.code) ? f.text : ch.bytes;
+    }
+    return out;
+}
+
 bool word_finds(std::string_view typed, std::string_view word) {
     if (typed.empty()) return true;
     if (word.starts_with(typed)) return true;

@@ -48,6 +48,10 @@ private:
     std::vector<std::string> unsearchable_;
 };
 
+// The text with each Greek letter a screen cannot show (shown says which it
+// can) spelt out by its name: "f = c/λ" becomes "f = c/lambda".
+std::string greek_spelt(std::string_view utf8, bool (*shown)(char32_t));
+
 // Whether a word typed finds a word of a text, by the rule above.
 bool word_finds(std::string_view typed, std::string_view word);
 

@@ -127,8 +127,8 @@ TEST(FormulaEntries, LongLinesGoOnInTheNextRowIndentedAsTheyBegan) {
     const FormulaList list = build_formula_list(fixture::kTopics);
     const std::vector<ListLine> lines = shown_lines(list, WordSearch("dopler"), 36);
     const std::string text = all_text(lines);
-    EXPECT_NE(text.find("    Given        Wavelength\n"
-                        "                 lambda [m]\n"),
+    EXPECT_NE(text.find("    Given        Wavelength lambda\n"
+                        "                 [m]\n"),
               std::string::npos)
         << text;
     for (const ListLine& l : lines) EXPECT_LE(l.text.size(), 36u) << l.text;

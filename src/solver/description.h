@@ -259,10 +259,11 @@ struct Description {
     std::string_view title = {};  // where no menu item names it (the menu item's text serves)
     std::span<const std::string_view> formulas = {};  // as a student reads them: "F = m·a"
     // The values entered, by value slot. A choose-the-unknown solver's
-    // quantity n is value slot n and, solved for, result slot n.
+    // quantity n is value slot n; solved for, its answer is in the slot its
+    // result line shows (slot 0: formulas answer there whatever the unknown).
     std::span<const Named> inputs = {};
     // The results, by result slot (a choose-the-unknown solver names here
-    // only the slots its quantities do not).
+    // only the slots of its further lines, the quantity's `also` and `results`).
     std::span<const Named> outputs = {};
 
     bool has_info() const { return info != nullptr; }

@@ -49,8 +49,8 @@ void show_centre(const MassSums& sums) {
     show_result(20, 48, attr, "Sum of Y   :", sums.my, " kg·m");
     // Last, so that a very long coordinate is never cut by the sums beside it.
     put_text(19, 6, attr,
-             "Center of mass : (" + fixed_decimals(sums.mx / sums.total, 4) + "," +
-                 fixed_decimals(sums.my / sums.total, 4) + ")");
+             "Center of mass : (" + fixed_decimals(sums.centre_x(), 4) + "," +
+                 fixed_decimals(sums.centre_y(), 4) + ")");
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void centre_of_mass_flow(const Description& d) {
             return;
         }
         if (sums.total > 0.0) show_centre(sums);
-        else show_notice_and_wait("Error - The mass total is zero !", colours().error_message);
+        else show_notice_and_wait(kMassTotalNotPositive, colours().error_message);
         if (end_pass(d, 0.0)) return;
     }
 }

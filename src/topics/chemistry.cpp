@@ -38,6 +38,14 @@ constexpr Quantity kIdealGasQuantities[] = {
      {17, kColumn, "Temperature      :", " Kelvins"}},
 };
 
+constexpr std::string_view kIdealGasFormulas[] = {"p·V = n·R·T   (R = 0.08206 L·atm/(mol·K))"};
+constexpr Named kIdealGasNames[] = {
+    {ideal_gas::pressure, "Pressure", "p", "atm", "p = n·R·T / V"},
+    {ideal_gas::volume, "Volume", "V", "L", "V = n·R·T / p"},
+    {ideal_gas::moles, "Moles", "n", "mol", "n = p·V / (R·T)"},
+    {ideal_gas::temperature, "Temperature", "T", "K", "T = p·V / (n·R)"},
+};
+
 constexpr Description kIdealGas{
     .subject = "Ideal Gas Law",
     .info = ideal_gas_info,
@@ -47,6 +55,9 @@ constexpr Description kIdealGas{
     .quantities = kIdealGasQuantities,
     .formula = ideal_gas_law,
     .constants = kLitreAtmConstant,
+    .id = "chemistry.ideal-gas",
+    .formulas = kIdealGasFormulas,
+    .inputs = kIdealGasNames,
 };
 
 constexpr Heading kVanDerWaalsHeadings[] = {
@@ -59,10 +70,10 @@ constexpr VariableMenu kVanDerWaalsMenu{.row = 5, .col = 54, .title = "Select Va
                                         .last_item_leaves = false, .clear_bottom = 10, .clear_left = 50,
                                         .caption_row = 5};
 constexpr ResultLine kIdealPressureLine[] = {
-    {.row = 16, .col = kColumn, .label = "Ideal Gas Pressure        :", .unit = " atm", .slot = vdw::ideal,
+    {.row = 16, .col = kColumn, .label = "Ideal Gas Pressure        :", .unit = " atm", .slot = vdw::ideal_pressure,
      .colour = kBoxColour}};
 constexpr ResultLine kIdealTemperatureLine[] = {
-    {16, kColumn, "Ideal Gas Temperature     :", " Kelvins", vdw::ideal}};
+    {16, kColumn, "Ideal Gas Temperature     :", " Kelvins", vdw::ideal_temperature}};
 constexpr Quantity kVanDerWaalsQuantities[] = {
     {{"SOLVE FOR PRESSURE", 52}, {9, kColumn, "Enter pressure  (in atms)        :", " atm", vdw::pressure},
      {.row = 14, .col = kColumn, .label = "Real Gas Pressure         :", .unit = " atm", .slot = vdw::real,
@@ -77,6 +88,26 @@ constexpr Prompt kVanDerWaalsPrompts[] = {
     {11, kColumn, kMolesPrompt, " moles", vdw::moles},
 };
 
+// The screen takes a and b from its gas menu; given apart, any gas will do.
+constexpr std::string_view kVanDerWaalsFormulas[] = {
+    "P = n·R·T / (V - n·b) - a·(n/V)²   (R = 0.08206 L·atm/(mol·K))",
+    "beside the ideal gas: P = n·R·T / V, T = P·V / (n·R)",
+    "a, b: the gas's own constants, as the screen's gas menu has them for",
+    "He, Ne, Ar, Kr, Xe, H2, N2, O2, Cl2, CO2, CH4, NH3, H2O and C3H8",
+};
+constexpr Named kVanDerWaalsInputs[] = {
+    {vdw::pressure, "Pressure", "P", "atm", "P = n·R·T / (V - n·b) - a·(n/V)²"},
+    {vdw::temperature, "Temperature", "T", "K", "T = (P + a·(n/V)²)·(V - n·b) / (n·R)"},
+    {vdw::volume, "Volume", "V", "L"},
+    {vdw::moles, "Moles", "n", "mol"},
+    {vdw::a, "Attraction constant", "a", "L²·atm/mol²"},
+    {vdw::b, "Excluded volume", "b", "L/mol"},
+};
+constexpr Named kVanDerWaalsOutputs[] = {
+    {vdw::ideal_pressure, "Ideal gas pressure", "P", "atm"},
+    {vdw::ideal_temperature, "Ideal gas temperature", "T", "K"},
+};
+
 constexpr Description kVanDerWaals{
     .subject = "Real Gas - Van Der Waals",
     .headings = kVanDerWaalsHeadings,
@@ -88,6 +119,10 @@ constexpr Description kVanDerWaals{
     .offered = vdw::real,
     .constants = kLitreAtmConstant,
     .flow = van_der_waals_flow,
+    .id = "chemistry.van-der-waals",
+    .formulas = kVanDerWaalsFormulas,
+    .inputs = kVanDerWaalsInputs,
+    .outputs = kVanDerWaalsOutputs,
 };
 
 // The molar mass is read in kg/kmol, the number of grams in a mole.
@@ -112,6 +147,15 @@ constexpr Constant kRmsConstants[] = {
     {"1/(3R)", kOneOverThreeR, "mol·K/J"},
 };
 
+constexpr std::string_view kRmsFormulas[] = {
+    "Urms = √(3·R·T / M)   (R = 8.3145 J/(mol·K), M in kg/kmol = g/mol)",
+};
+constexpr Named kRmsNames[] = {
+    {rms::velocity, "Urms", "Urms", "m/s", "Urms = √(3·R·T / M)"},
+    {rms::molar_mass, "Molar mass", "M", "kg/kmol", "M = 3·R·T / Urms²"},
+    {rms::temperature, "Temperature", "T", "K", "T = M·Urms² / (3·R)"},
+};
+
 constexpr Description kRmsVelocity{
     .subject = "Average Velocity of a gas",
     .headings = kRmsHeadings,
@@ -120,6 +164,9 @@ constexpr Description kRmsVelocity{
     .quantities = kRmsQuantities,
     .formula = rms_velocity,
     .constants = kRmsConstants,
+    .id = "chemistry.rms-velocity",
+    .formulas = kRmsFormulas,
+    .inputs = kRmsNames,
 };
 
 constexpr Heading kEnergyHeadings[] = {
@@ -139,6 +186,21 @@ constexpr ResultLine kEnergyResults[] = {
 };
 constexpr Constant kEnergyConstants[] = {{"Joules per litre-atmosphere", kJoulesPerLitreAtm, "J/(L·atm)"}};
 
+constexpr std::string_view kEnergyFormulas[] = {
+    "ΔE = q - p·ΔV", "W = -p·(Vf - Vi)   (in L·atm; 1 L·atm = 101.3 J)",
+};
+constexpr Named kEnergyInputs[] = {
+    {energy::initial_volume, "Initial volume", "Vi", "L"},
+    {energy::final_volume, "Final volume", "Vf", "L"},
+    {energy::pressure, "Pressure", "p", "atm"},
+    {energy::heat, "Heat", "q", "J"},
+};
+constexpr Named kEnergyOutputs[] = {
+    {energy::work_litre_atm, "Work done", "W", "L·atm"},
+    {energy::work_joules, "Work done in joules", "W", "J"},
+    {energy::change, "Energy change", "ΔE", "J"},
+};
+
 constexpr Description kEnergy{
     .subject = "Energy Systems & gases",
     .headings = kEnergyHeadings,
@@ -148,6 +210,10 @@ constexpr Description kEnergy{
     .formula = energy_change,
     .offered = energy::change,
     .constants = kEnergyConstants,
+    .id = "chemistry.energy-change",
+    .formulas = kEnergyFormulas,
+    .inputs = kEnergyInputs,
+    .outputs = kEnergyOutputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -170,6 +236,7 @@ constexpr TopicMenu kMenu{
     .columns = 2,
     .title = "Select Formula Option",
     .items = kItems,
+    .id = "chemistry",
 };
 
 }  // namespace chemistry

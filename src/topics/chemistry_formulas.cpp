@@ -38,15 +38,20 @@ Solved van_der_waals(std::size_t unknown, const Values& x) {
     using namespace vdw;
     constexpr double R = kGasConstantLitreAtm;
     const double v = x[volume], n = x[moles];
-    if (unknown == pressure ? v == 0.0 : n == 0.0) return answers({0.0, 0.0});
+    Solved s;
+    if (unknown == pressure ? v == 0.0 : n == 0.0) return s;
     const double free_volume = v - n * x[b];
     if (free_volume <= 0.0) return error_line(kVolumeTooSmall);
     if (unknown == pressure) {
         const double t = x[temperature];
-        return answers({R * t * n / free_volume - (n / v) * (n / v) * x[a], R / v * t * n});
+        s.results[real] = R * t * n / free_volume - (n / v) * (n / v) * x[a];
+        s.results[ideal_pressure] = R / v * t * n;
+        return s;
     }
     const double p = x[pressure];
-    return answers({((n / v) * (n / v) * x[a] + p) * free_volume / (R * n), p * v / (R * n)});
+    s.results[real] = ((n / v) * (n / v) * x[a] + p) * free_volume / (R * n);
+    s.results[ideal_temperature] = p * v / (R * n);
+    return s;
 }
 
 Solved rms_velocity(std::size_t unknown, const Values& x) {

@@ -18,7 +18,10 @@ Solved ideal_gas_law(std::size_t unknown, const Values& x);
 
 namespace vdw {
 enum : std::size_t { pressure, temperature, volume, moles, a, b };  // entered; the first two are the unknowns
-enum : std::size_t { real, ideal };                                 // results
+// results: the real gas's answer, and the ideal gas's beside it in a slot
+// of its own for each unknown (a pressure in atm, a temperature in K)
+enum : std::size_t { real, ideal_pressure, ideal_temperature };
+constexpr std::size_t ideal_of(std::size_t unknown) { return unknown == pressure ? ideal_pressure : ideal_temperature; }
 }
 // Pobs = nRT/(V - nb) - a(n/V)², beside the ideal gas's answer
 Solved van_der_waals(std::size_t unknown, const Values& x);

@@ -34,6 +34,13 @@ constexpr Quantity kNewtonQuantities[] = {
 };
 constexpr Constant kNewtonConstants[] = {{"Acceleration of gravity (default)", kGravity, "m/s²"}};
 
+constexpr std::string_view kNewtonFormulas[] = {"F = m·a"};
+constexpr Named kNewtonNames[] = {
+    {newton::force, "Force", "F", "N", "F = m·a"},
+    {newton::mass, "Mass", "m", "kg", "m = F / a"},
+    {newton::acceleration, "Acceleration", "a", "m/s²", "a = F / m"},
+};
+
 constexpr Description kNewton{
     .subject = "Newtons Second Law",
     .info = newton_info,
@@ -42,6 +49,9 @@ constexpr Description kNewton{
     .quantities = kNewtonQuantities,
     .formula = newtons_second_law,
     .constants = kNewtonConstants,
+    .id = "physics1.newton",
+    .formulas = kNewtonFormulas,
+    .inputs = kNewtonNames,
 };
 
 constexpr Heading kMomentumHeadings[] = {{5, kColumn, "Simple Momentum   --> P = mv"}};
@@ -56,6 +66,13 @@ constexpr Quantity kMomentumQuantities[] = {
      {14, kColumn, "Velocity         :", " m/s"}},
 };
 
+constexpr std::string_view kMomentumFormulas[] = {"p = m·v"};
+constexpr Named kMomentumNames[] = {
+    {momentum::momentum, "Momentum", "p", "kg·m/s", "p = m·v"},
+    {momentum::mass, "Mass", "m", "kg", "m = p / v"},
+    {momentum::velocity, "Velocity", "v", "m/s", "v = p / m"},
+};
+
 constexpr Description kMomentum{
     .subject = "Momentum",
     .info = momentum_info,
@@ -64,6 +81,9 @@ constexpr Description kMomentum{
     .menu = &kMomentumMenu,
     .quantities = kMomentumQuantities,
     .formula = simple_momentum,
+    .id = "physics1.momentum",
+    .formulas = kMomentumFormulas,
+    .inputs = kMomentumNames,
 };
 
 constexpr Heading kHookeHeadings[] = {{5, kColumn, "This function solves Hooke's Law :"}, {6, kColumn, "F = -kx"}};
@@ -79,6 +99,13 @@ constexpr Quantity kHookeQuantities[] = {
      {14, kColumn, "Distance         :", " meters"}},
 };
 
+constexpr std::string_view kHookeFormulas[] = {"F = -k·x"};
+constexpr Named kHookeNames[] = {
+    {hooke::force, "Force", "F", "N", "F = -k·x"},
+    {hooke::spring_constant, "Spring Constant", "k", "N/m", "k = -F / x"},
+    {hooke::distance, "Distance", "x", "m", "x = -F / k"},
+};
+
 constexpr Description kHooke{
     .subject = "Hooke's Law",
     .info = hooke_info,
@@ -86,6 +113,9 @@ constexpr Description kHooke{
     .menu = &kHookeMenu,
     .quantities = kHookeQuantities,
     .formula = hookes_law,
+    .id = "physics1.hooke",
+    .formulas = kHookeFormulas,
+    .inputs = kHookeNames,
 };
 
 // Wave numbers, wave velocity and circular motion: prompts and results at column 5.
@@ -99,6 +129,17 @@ constexpr ResultLine kWaveNumbersResults[] = {
 };
 constexpr Constant kWaveConstants[] = {{"2π", kTwoPi, ""}, {"Speed of light c", kSpeedOfLight, "m/s"}};
 
+constexpr std::string_view kWaveNumbersFormulas[] = {
+    "K = 1 / λ", "k = 2π / λ", "f = c / λ   (c the speed of light: a light wave)", "T = 1 / f",
+};
+constexpr Named kWaveNumbersInputs[] = {{waves::wavelength, "Wavelength", "λ", "m"}};
+constexpr Named kWaveNumbersOutputs[] = {
+    {waves::wave_number, "Wave number", "K", "1/m"},
+    {waves::angular_wave_number, "Angular wave number", "k", "rad/m"},
+    {waves::frequency, "Frequency", "f", "Hz"},
+    {waves::period, "Period", "T", "s"},
+};
+
 constexpr Description kWaveNumbers{
     .subject = "Traveling Waves",
     .info = wave_numbers_info,
@@ -109,6 +150,10 @@ constexpr Description kWaveNumbers{
     .error_at = {10, 5},
     .ending = kAskAnother,
     .constants = kWaveConstants,
+    .id = "physics1.wave-numbers",
+    .formulas = kWaveNumbersFormulas,
+    .inputs = kWaveNumbersInputs,
+    .outputs = kWaveNumbersOutputs,
 };
 
 constexpr Heading kWaveVelocityHeadings[] = {{6, kCentred, "█ Wave velocity along a string █", &ColourScheme::menu_text}};
@@ -127,6 +172,22 @@ constexpr ResultLine kWaveVelocityResults[] = {
     {16, 5, "Travel time of pulse  =", " sec", string_wave::travel_time},
 };
 
+constexpr std::string_view kWaveVelocityFormulas[] = {
+    "v = √(F / μ)", "μ = m / L   (when the linear density is given as 0)", "m = μ·L", "t = L / v",
+};
+constexpr Named kWaveVelocityInputs[] = {
+    {string_wave::tension, "String tension", "F", "N"},
+    {string_wave::density, "Linear density", "μ", "kg/m"},
+    {string_wave::length, "Length of string", "L", "m"},
+    {string_wave::mass, "Mass of string", "m", "kg"},
+};
+constexpr Named kWaveVelocityOutputs[] = {
+    {string_wave::velocity, "Wave velocity", "v", "m/s"},
+    {string_wave::string_mass, "Mass of string", "m", "kg"},
+    {string_wave::travel_time, "Travel time of pulse", "t", "s"},
+    {string_wave::linear_density, "Linear density", "μ", "kg/m"},
+};
+
 constexpr Description kWaveVelocity{
     .subject = "Wave Velocity",
     .info = wave_velocity_info,
@@ -137,6 +198,10 @@ constexpr Description kWaveVelocity{
     .formula = wave_velocity_on_string,
     .error_at = {14, 5},
     .ending = kAskAnother,
+    .id = "physics1.wave-velocity",
+    .formulas = kWaveVelocityFormulas,
+    .inputs = kWaveVelocityInputs,
+    .outputs = kWaveVelocityOutputs,
 };
 
 constexpr Heading kCircularHeadings[] = {{5, kCentred, "█ Uniform Circular Motion █"}};
@@ -145,6 +210,13 @@ constexpr Prompt kCircularPrompts[] = {
     {9, 5, "Enter radius of arc (meters):", " m", circular::radius},
 };
 constexpr ResultLine kCircularResults[] = {{14, 5, "Acceleration   :", " m/s²"}};
+
+constexpr std::string_view kCircularFormulas[] = {"a = v² / r"};
+constexpr Named kCircularInputs[] = {
+    {circular::velocity, "Velocity", "v", "m/s"},
+    {circular::radius, "Radius of arc", "r", "m"},
+};
+constexpr Named kCircularOutputs[] = {{0, "Centripetal acceleration", "a", "m/s²"}};
 
 constexpr Description kCircularMotion{
     .subject = "Uniform Circular Motion",
@@ -156,6 +228,10 @@ constexpr Description kCircularMotion{
     .results = kCircularResults,
     .formula = uniform_circular_motion,
     .error_at = {14, 5},
+    .id = "physics1.circular-motion",
+    .formulas = kCircularFormulas,
+    .inputs = kCircularInputs,
+    .outputs = kCircularOutputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -181,6 +257,7 @@ constexpr TopicMenu kMenu{
     .columns = 1,
     .title = "Select Option",
     .items = kItems,
+    .id = "physics1",
 };
 
 }  // namespace physics_level1

@@ -10,6 +10,7 @@
 #include "topics/physics_level2_formulas.h"
 #include "topics/physics_level2_info.h"
 #include "topics/rotational_inertia.h"
+#include "topics/rotational_inertia_catalogue.h"
 #include "topics/topic_menu.h"
 #include "winkit/screen.h"
 
@@ -48,6 +49,14 @@ constexpr Quantity kVelocityQuantities[] = {
     {{"SOLVE FOR TIME", 50}, kKinematicsTime, kKinematicsTimeLine},
 };
 
+constexpr std::string_view kVelocityFormulas[] = {"Vf = Vi + a·t"};
+constexpr Named kVelocityNames[] = {
+    {kinematics1::final_velocity, "Final Velocity", "Vf", "m/s", "Vf = Vi + a·t"},
+    {kinematics1::initial_velocity, "Initial Velocity", "Vi", "m/s", "Vi = Vf - a·t"},
+    {kinematics1::acceleration, "Acceleration", "a", "m/s²", "a = (Vf - Vi) / t"},
+    {kinematics1::time, "Time", "t", "s", "t = (Vf - Vi) / a"},
+};
+
 constexpr Description kKinematicsVelocity{
     .subject = kKinematicsSubject,
     .info = kinematics_velocity_info,
@@ -57,6 +66,9 @@ constexpr Description kKinematicsVelocity{
     .quantities = kVelocityQuantities,
     .formula = kinematics_velocity,
     .constants = kKinematicsConstants,
+    .id = "physics2.kinematics1",
+    .formulas = kVelocityFormulas,
+    .inputs = kVelocityNames,
 };
 
 // Both roots of the time solution, real or complex, with two decimals.
@@ -95,6 +107,22 @@ constexpr Quantity kDisplacementQuantities[] = {
       .written_by = show_time_solutions}},
 };
 
+constexpr std::string_view kDisplacementFormulas[] = {"Δx = Vi·t + ½·a·t²"};
+constexpr Named kDisplacementNames[] = {
+    {kinematics2::displacement, "Displacement", "Δx", "m", "Δx = Vi·t + ½·a·t²"},
+    {kinematics2::initial_velocity, "Initial Velocity", "Vi", "m/s", "Vi = Δx / t - ½·a·t"},
+    {kinematics2::acceleration, "Acceleration", "a", "m/s²", "a = 2·(Δx - Vi·t) / t²"},
+    // Solved for, the time is the earliest root not before the start (0 when there is none).
+    {kinematics2::time, "Time", "t", "s", "t = (-Vi ± √(Vi² + 2·a·Δx)) / a"},
+};
+// The two roots the time's lines show: real, or the real part and the
+// imaginary part's size of a complex pair.
+constexpr Named kDisplacementOutputs[] = {
+    {time_roots::first, "First time", "t1", "s"},
+    {time_roots::second, "Second time", "t2", "s"},
+    {time_roots::complex, "Complex times", "", solver::kUnitless},
+};
+
 constexpr Description kKinematicsDisplacement{
     .subject = kKinematicsSubject,
     .info = kinematics_displacement_info,
@@ -104,6 +132,10 @@ constexpr Description kKinematicsDisplacement{
     .quantities = kDisplacementQuantities,
     .formula = kinematics_displacement,
     .constants = kKinematicsConstants,
+    .id = "physics2.kinematics2",
+    .formulas = kDisplacementFormulas,
+    .inputs = kDisplacementNames,
+    .outputs = kDisplacementOutputs,
 };
 
 // Projectile: the three values, then one of them changed at a time.
@@ -122,6 +154,14 @@ constexpr ResultLine kProjectileResults[] = {{14, kColumn, "X Displacement     :
 constexpr Constant kProjectileConstants[] = {{"Gravity (default)", kGravity, "m/s²"},
                                              {"Degrees to radians", kDegreesToRadians, ""}};
 
+constexpr std::string_view kProjectileFormulas[] = {"R = v²·sin(2θ) / g   (landing at the launch height)"};
+constexpr Named kProjectileInputs[] = {
+    {projectile::velocity, "Initial Velocity", "v", "m/s"},
+    {projectile::gravity, "Gravity", "g", "m/s²"},
+    {projectile::angle, "Launch Angle", "θ", "°"},
+};
+constexpr Named kProjectileOutputs[] = {{0, "Range", "R", "m"}};
+
 constexpr Description kProjectile{
     .subject = "Projectile Motion",
     .info = projectile_info,
@@ -133,6 +173,10 @@ constexpr Description kProjectile{
     .formula = projectile_range,
     .constants = kProjectileConstants,
     .flow = projectile_flow,
+    .id = "physics2.projectile",
+    .formulas = kProjectileFormulas,
+    .inputs = kProjectileInputs,
+    .outputs = kProjectileOutputs,
 };
 
 // Drag force: no information screen; the density menu comes between the
@@ -150,6 +194,16 @@ constexpr Prompt kDragPrompts[] = {
 };
 constexpr ResultLine kDragResults[] = {{17, kColumn, "The Drag Force is :", " N"}};
 
+// The screen picks the density from a menu (air, water, helium ...) or has it typed.
+constexpr std::string_view kDragFormulas[] = {"D = ½·C·ρ·A·v²   (v constant; 0 < C ≤ 1)"};
+constexpr Named kDragInputs[] = {
+    {drag::velocity, "Velocity", "v", "m/s"},
+    {drag::density, "Density", "ρ", "kg/m³"},
+    {drag::area, "Cross-sectional Area", "A", "m²"},
+    {drag::coefficient, "Drag Coefficient", "C", solver::kUnitless},
+};
+constexpr Named kDragOutputs[] = {{0, "Drag Force", "D", "N"}};
+
 constexpr Description kDrag{
     .subject = "Drag Force",
     .headings = kDragHeadings,
@@ -158,6 +212,10 @@ constexpr Description kDrag{
     .results = kDragResults,
     .formula = drag_force,
     .flow = drag_force_flow,
+    .id = "physics2.drag",
+    .formulas = kDragFormulas,
+    .inputs = kDragInputs,
+    .outputs = kDragOutputs,
 };
 
 constexpr Heading kDopplerHeadings[] = {{5, kCentred, "█ Dopler Shift █"}};
@@ -172,6 +230,21 @@ constexpr ResultLine kDopplerResults[] = {
 };
 constexpr Constant kDopplerConstants[] = {{"Speed of sound", kSpeedOfSound, "m/s"}};
 
+constexpr std::string_view kDopplerFormulas[] = {
+    "moving away:   f' = f·(c - vd) / (c + vs)",
+    "moving toward: f' = f·(c + vd) / (c - vs)",
+    "c = 343 m/s, the speed of sound",
+};
+constexpr Named kDopplerInputs[] = {
+    {doppler::detector_speed, "Detector speed", "vd", "m/s"},
+    {doppler::source_speed, "Source speed", "vs", "m/s"},
+    {doppler::frequency, "Frequency of source", "f", "Hz"},
+};
+constexpr Named kDopplerOutputs[] = {
+    {doppler::moving_away, "Observed frequency moving away", "f'", "Hz"},
+    {doppler::moving_toward, "Observed frequency moving toward", "f'", "Hz"},
+};
+
 constexpr Description kDoppler{
     .subject = "Dopler Shift",
     .info = doppler_info,
@@ -183,6 +256,10 @@ constexpr Description kDoppler{
     .formula = doppler_shift,
     .offered = doppler::moving_away,
     .constants = kDopplerConstants,
+    .id = "physics2.doppler",
+    .formulas = kDopplerFormulas,
+    .inputs = kDopplerInputs,
+    .outputs = kDopplerOutputs,
 };
 
 // Energy, work and gravitation: no information screens, so Escape or F1 at
@@ -202,6 +279,15 @@ constexpr Prompt kMechanicalPrompts[] = {
 };
 constexpr ResultLine kMechanicalResults[] = {{15, kColumn, "Mechanical Energy :", " Joules", 0, kBoxColour}};
 
+constexpr std::string_view kMechanicalFormulas[] = {"E = m·g·h + ½·m·v²"};
+constexpr Named kMechanicalInputs[] = {
+    {mechanical::mass, "Mass", "m", "kg"},
+    {mechanical::gravity, "Gravity", "g", "m/s²"},
+    {mechanical::height, "Height", "h", "m"},
+    {mechanical::velocity, "Velocity", "v", "m/s"},
+};
+constexpr Named kMechanicalOutputs[] = {{0, "Mechanical Energy", "E", "J"}};
+
 constexpr Description kMechanical{
     .subject = "Mechanical Energy",
     .headings = kMechanicalHeadings,
@@ -210,6 +296,10 @@ constexpr Description kMechanical{
     .results = kMechanicalResults,
     .formula = mechanical_energy,
     .constants = kGravityConstants,
+    .id = "physics2.mechanical-energy",
+    .formulas = kMechanicalFormulas,
+    .inputs = kMechanicalInputs,
+    .outputs = kMechanicalOutputs,
 };
 
 constexpr Heading kKineticHeadings[] = {{5, kColumn, "Kinetic Energy Solver"}, {6, kColumn, "K = 1/2*m*v²"}};
@@ -223,6 +313,13 @@ constexpr Quantity kKineticQuantities[] = {
     {{"SOLVE VELOCITY", 50}, {11, kColumn, "Enter velocity     (m/s) :", " m/s"}, {14, kColumn, "Velocity  :", " m/s"}},
 };
 
+constexpr std::string_view kKineticFormulas[] = {"K = ½·m·v²"};
+constexpr Named kKineticNames[] = {
+    {kinetic::energy, "Kinetic Energy", "K", "J", "K = ½·m·v²"},
+    {kinetic::mass, "Mass", "m", "kg", "m = 2·K / v²"},
+    {kinetic::velocity, "Velocity", "v", "m/s", "v = √(2·K / m)"},
+};
+
 constexpr Description kKinetic{
     .subject = "Kinetic Energy",
     .headings = kKineticHeadings,
@@ -230,6 +327,9 @@ constexpr Description kKinetic{
     .menu = &kKineticMenu,
     .quantities = kKineticQuantities,
     .formula = kinetic_energy,
+    .id = "physics2.kinetic-energy",
+    .formulas = kKineticFormulas,
+    .inputs = kKineticNames,
 };
 
 constexpr Heading kOscillatorHeadings[] = {
@@ -251,6 +351,14 @@ constexpr Quantity kOscillatorQuantities[] = {
 constexpr ResultLine kOscillatorPeriod[] = {{16, kColumn, "Period  T:", " sec", oscillator::period, kBoxColour}};
 constexpr Constant kOscillatorConstants[] = {{"2π", kTwoPi, ""}};
 
+constexpr std::string_view kOscillatorFormulas[] = {"ω = √(k / m)", "T = 2π·√(m / k)"};
+constexpr Named kOscillatorNames[] = {
+    {oscillator::frequency, "Angular Frequency", "ω", "rad/s", "ω = √(k / m)"},
+    {oscillator::spring_constant, "Spring Constant", "k", "N/m", "k = m·ω²"},
+    {oscillator::mass, "Mass", "m", "kg", "m = k / ω²"},
+};
+constexpr Named kOscillatorOutputs[] = {{oscillator::period, "Period", "T", "s"}};
+
 constexpr Description kOscillator{
     .subject = "Angular Frequency",
     .headings = kOscillatorHeadings,
@@ -260,6 +368,10 @@ constexpr Description kOscillator{
     .results = kOscillatorPeriod,
     .formula = angular_frequency,
     .constants = kOscillatorConstants,
+    .id = "physics2.angular-frequency",
+    .formulas = kOscillatorFormulas,
+    .inputs = kOscillatorNames,
+    .outputs = kOscillatorOutputs,
 };
 
 constexpr Heading kSpringHeadings[] = {
@@ -273,6 +385,14 @@ constexpr Prompt kSpringPrompts[] = {
 };
 constexpr ResultLine kSpringResults[] = {{15, kColumn, "Work done :", " Joules", 0, kBoxColour}};
 
+constexpr std::string_view kSpringFormulas[] = {"W = ½·k·Xi² - ½·k·Xf²"};
+constexpr Named kSpringInputs[] = {
+    {spring::initial_location, "Initial Location", "Xi", "m"},
+    {spring::final_location, "Final Location", "Xf", "m"},
+    {spring::spring_constant, "Spring Constant", "k", "N/m"},
+};
+constexpr Named kSpringOutputs[] = {{0, "Work done", "W", "J"}};
+
 constexpr Description kSpring{
     .subject = "Work done by a spring",
     .headings = kSpringHeadings,
@@ -280,6 +400,10 @@ constexpr Description kSpring{
     .prompts = kSpringPrompts,
     .results = kSpringResults,
     .formula = spring_work,
+    .id = "physics2.spring-work",
+    .formulas = kSpringFormulas,
+    .inputs = kSpringInputs,
+    .outputs = kSpringOutputs,
 };
 
 constexpr Heading kParticleHeadings[] = {
@@ -298,6 +422,17 @@ constexpr ResultLine kParticleResults[] = {
 };
 constexpr Constant kParticleConstants[] = {{"Joules to MeV", kJoulesToMev, "MeV/J"}};
 
+constexpr std::string_view kParticleFormulas[] = {"W = ½·m·Vf² - ½·m·Vi²"};
+constexpr Named kParticleInputs[] = {
+    {particle_work::initial_velocity, "Initial Velocity", "Vi", "m/s"},
+    {particle_work::final_velocity, "Final Velocity", "Vf", "m/s"},
+    {particle_work::mass, "Mass", "m", "kg"},
+};
+constexpr Named kParticleOutputs[] = {
+    {particle_work::joules, "Work done", "W", "J"},
+    {particle_work::mev, "Work done in MeV", "W", "MeV"},
+};
+
 constexpr Description kParticle{
     .subject = "Work by particle acceleration",
     .headings = kParticleHeadings,
@@ -307,6 +442,10 @@ constexpr Description kParticle{
     .formula = work_to_accelerate,
     .offered = particle_work::joules,
     .constants = kParticleConstants,
+    .id = "physics2.particle-work",
+    .formulas = kParticleFormulas,
+    .inputs = kParticleInputs,
+    .outputs = kParticleOutputs,
 };
 
 constexpr Heading kPotentialHeadings[] = {{6, kColumn, "Calculation of Potential Energy."}, {7, kColumn, "Formula: U = mgh"}};
@@ -318,6 +457,14 @@ constexpr Prompt kPotentialPrompts[] = {
 };
 constexpr ResultLine kPotentialResults[] = {{15, kColumn, "Potential Energy :", "", 0, kBoxColour}};
 
+constexpr std::string_view kPotentialFormulas[] = {"U = m·g·h"};
+constexpr Named kPotentialInputs[] = {
+    {potential::mass, "Mass", "m", "kg"},
+    {potential::gravity, "Gravity", "g", "m/s²"},
+    {potential::height, "Height", "h", "m"},
+};
+constexpr Named kPotentialOutputs[] = {{0, "Potential Energy", "U", "J"}};
+
 constexpr Description kPotential{
     .subject = "Potential Energy",
     .headings = kPotentialHeadings,
@@ -326,6 +473,10 @@ constexpr Description kPotential{
     .results = kPotentialResults,
     .formula = potential_energy,
     .constants = kGravityConstants,
+    .id = "physics2.potential-energy",
+    .formulas = kPotentialFormulas,
+    .inputs = kPotentialInputs,
+    .outputs = kPotentialOutputs,
 };
 
 constexpr Heading kCentreHeadings[] = {
@@ -334,11 +485,40 @@ constexpr Heading kCentreHeadings[] = {
     {8, 5, "Number of particles :"},
 };
 
+// The screen takes up to nine particles, typed in rows; here a fixed three,
+// of which a particle not there is given mass 0.
+constexpr std::string_view kCentreFormulas[] = {
+    "X = Σm·x / Σm,  Y = Σm·y / Σm   (three particles; give a particle not there mass 0)",
+};
+constexpr Named kCentreInputs[] = {
+    {centre::slot(0, centre::mass), "Mass 1", "m1", "kg"},
+    {centre::slot(0, centre::x_distance), "X distance 1", "x1", "m"},
+    {centre::slot(0, centre::y_distance), "Y distance 1", "y1", "m"},
+    {centre::slot(1, centre::mass), "Mass 2", "m2", "kg"},
+    {centre::slot(1, centre::x_distance), "X distance 2", "x2", "m"},
+    {centre::slot(1, centre::y_distance), "Y distance 2", "y2", "m"},
+    {centre::slot(2, centre::mass), "Mass 3", "m3", "kg"},
+    {centre::slot(2, centre::x_distance), "X distance 3", "x3", "m"},
+    {centre::slot(2, centre::y_distance), "Y distance 3", "y3", "m"},
+};
+constexpr Named kCentreOutputs[] = {
+    {centre::centre_x, "Centre of mass X", "X", "m"},
+    {centre::centre_y, "Centre of mass Y", "Y", "m"},
+    {centre::total_mass, "Mass total", "Σm", "kg"},
+    {centre::sum_mx, "Sum of X", "Σm·x", "kg·m"},
+    {centre::sum_my, "Sum of Y", "Σm·y", "kg·m"},
+};
+
 constexpr Description kCentreOfMass{
     .subject = "Center of Mass",
     .headings = kCentreHeadings,
+    .formula = centre_of_mass,
     .ending = kAskAnother,
     .flow = centre_of_mass_flow,
+    .id = "physics2.centre-of-mass",
+    .formulas = kCentreFormulas,
+    .inputs = kCentreInputs,
+    .outputs = kCentreOutputs,
 };
 
 constexpr Heading kGravitationHeadings[] = {
@@ -354,6 +534,14 @@ constexpr Prompt kGravitationPrompts[] = {
 constexpr ResultLine kGravitationResults[] = {{14, kColumn, "Gravitational Force  :", " N"}};
 constexpr Constant kGravitationConstants[] = {{"Gravitational constant G", kGravitationalConstant, "N·m²/kg²"}};
 
+constexpr std::string_view kGravitationFormulas[] = {"Fg = G·m1·m2 / r²   (G = 6.67e-11 N·m²/kg²)"};
+constexpr Named kGravitationInputs[] = {
+    {gravitation::mass1, "Mass of object one", "m1", "kg"},
+    {gravitation::mass2, "Mass of object two", "m2", "kg"},
+    {gravitation::distance, "Distance between particles", "r", "m"},
+};
+constexpr Named kGravitationOutputs[] = {{0, "Gravitational Force", "Fg", "N"}};
+
 constexpr Description kGravitation{
     .subject = "Gravitational",
     .headings = kGravitationHeadings,
@@ -366,11 +554,22 @@ constexpr Description kGravitation{
     .offers_last_result = true,
     .first_offer = kGravitationalConstant,
     .keeps_screen = true,
+    .id = "physics2.gravitational",
+    .formulas = kGravitationFormulas,
+    .inputs = kGravitationInputs,
+    .outputs = kGravitationOutputs,
 };
 
+// The calculator's own step, the parallel axis, stands for it; its bodies
+// are described apart.
 constexpr Description kRotationalInertia{
     .subject = "Rotational Inertia",
+    .formula = rotational_inertia::parallel_axis_formula,
     .flow = [](const Description&) { rotational_inertia_menu(); },
+    .id = "physics2.rotational-inertia",
+    .formulas = rotational_inertia::kParallelAxisFormulas,
+    .inputs = rotational_inertia::kParallelAxisInputs,
+    .outputs = rotational_inertia::kParallelAxisOutputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -403,6 +602,8 @@ constexpr TopicMenu kMenu{
     .columns = 2,
     .title = "Select Formula Option",
     .items = kItems,
+    .id = "physics2",
+    .also_described = rotational_inertia::kBodyDescriptions,
 };
 
 }  // namespace physics_level2

@@ -170,4 +170,13 @@ void MassSums::add(double m, double x, double y) {
     my += m * y;
 }
 
+Solved centre_of_mass(std::size_t, const Values& x) {
+    using namespace centre;
+    MassSums sums;
+    for (std::size_t p = 0; p < kParticles; ++p)
+        sums.add(x[slot(p, mass)], x[slot(p, x_distance)], x[slot(p, y_distance)]);
+    if (!(sums.total > 0.0)) return error_line(kMassTotalNotPositive);
+    return solver::answers({sums.centre_x(), sums.centre_y(), sums.total, sums.mx, sums.my});
+}
+
 }  // namespace physics_level2

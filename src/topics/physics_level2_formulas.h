@@ -1,6 +1,8 @@
 // The formulas of Physics - Level 2, as plain functions from the values
 // entered to the results; the slots name where each value stands.
 #pragma once
+#include <string_view>
+
 #include "solver/description.h"
 #include "topics/constants.h"
 
@@ -86,7 +88,20 @@ struct MassSums {
     double mx = 0.0;     // Σ m·x, kg·m
     double my = 0.0;     // Σ m·y, kg·m
     void add(double m, double x, double y);
+    double centre_x() const { return mx / total; }  // m; only when total > 0
+    double centre_y() const { return my / total; }
 };
+inline constexpr std::string_view kMassTotalNotPositive = "Error - The mass total is zero !";
+
+// The centre of mass of a fixed number of particles given at once, each by
+// its mass and its two distances; a particle not there has mass 0.
+namespace centre {
+inline constexpr std::size_t kParticles = 3;
+enum : std::size_t { mass, x_distance, y_distance, per_particle };  // entered, of each particle in turn
+constexpr std::size_t slot(std::size_t particle, std::size_t value) { return particle * per_particle + value; }
+enum : std::size_t { centre_x, centre_y, total_mass, sum_mx, sum_my };  // results
+}
+Solved centre_of_mass(std::size_t, const Values& x);
 
 // The constants, as the formula list shows them.
 inline constexpr double kSpeedOfSound = 343.0;                  // m/s

@@ -1,6 +1,7 @@
 // The ten bodies of the rotational inertia calculator: the dimensions each
 // needs and its inertia about the axis its name gives.
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -21,9 +22,13 @@ struct Body {
     std::string_view item;  // its text in the calculator's menu
     unsigned needs;
     double (*inertia)(double mass, const Dimensions& d);  // kg·m²
+    // The catalogue: the body's own ID and its formula as a student reads it.
+    std::string_view id;
+    std::string_view formula;
 };
 
 // In menu order, items 1 to 10.
+inline constexpr std::size_t kBodyCount = 10;
 std::span<const Body> bodies();
 
 // I + m d²: the inertia about a parallel axis at distance d from the one of I.

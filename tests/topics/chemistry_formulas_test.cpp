@@ -64,9 +64,9 @@ TEST(ChemistryFormulas, Answers) {
 
 TEST(ChemistryFormulas, VanDerWaalsGivesTheIdealGasBesideTheRealOne) {
     const Solved p = van_der_waals(vdw::pressure, v({0, 300, 1, 1, 3.592, 0.0427}));
-    EXPECT_NEAR(p.results[vdw::ideal], 24.618, 1e-12);
+    EXPECT_NEAR(p.results[vdw::ideal_pressure], 24.618, 1e-12);
     const Solved t = van_der_waals(vdw::temperature, v({22.124076465057975, 0, 1, 1, 3.592, 0.0427}));
-    EXPECT_NEAR(t.results[vdw::ideal], 269.60853601094294, 1e-10);
+    EXPECT_NEAR(t.results[vdw::ideal_temperature], 269.60853601094294, 1e-10);
 }
 
 // No volume for the pressure, no moles for the temperature: both lines 0.
@@ -75,9 +75,9 @@ TEST(ChemistryFormulas, VanDerWaalsGuards) {
     for (const auto& [unknown, x] : {std::pair{vdw::pressure, v({0, 300, 0, 1, 3.592, 0.0427})},
                                      std::pair{vdw::temperature, v({10, 0, 1, 0, 3.592, 0.0427})}}) {
         const Solved s = van_der_waals(unknown, x);
-        ASSERT_TRUE(s.has(vdw::real) && s.has(vdw::ideal));
+        ASSERT_TRUE(s.has(vdw::real) && s.has(vdw::ideal_of(unknown)));
         EXPECT_EQ(s.results[vdw::real], 0.0);
-        EXPECT_EQ(s.results[vdw::ideal], 0.0);
+        EXPECT_EQ(s.results[vdw::ideal_of(unknown)], 0.0);
     }
     for (const auto& [unknown, x] : {std::pair{vdw::pressure, v({0, 300, 0.0427, 1, 3.592, 0.0427})},
                                      std::pair{vdw::pressure, v({0, 300, 0.04, 1, 3.592, 0.0427})},

@@ -30,6 +30,17 @@ constexpr ResultLine kOvershootResults[] = {
 };
 constexpr Constant kOvershootConstants[] = {{"π", kPi, ""}, {"e", kE, ""}};
 
+constexpr std::string_view kOvershootFormulas[] = {"OS = 100·e^(-π·ζ/√(1 - ζ²))",
+                                                   "ζ = -ln(OS/100)/√(π² + ln²(OS/100)), for ζ entered as 0"};
+constexpr Named kOvershootInputs[] = {
+    {overshoot::zeta, "Zeta", "ζ", kUnitless},
+    {overshoot::percent, "Overshoot", "OS", "%"},
+};
+constexpr Named kOvershootOutputs[] = {
+    {overshoot::zeta, "Zeta", "ζ", kUnitless, "ζ = -ln(OS/100)/√(π² + ln²(OS/100))"},
+    {overshoot::percent, "Overshoot", "OS", "%", "OS = 100·e^(-π·ζ/√(1 - ζ²))"},
+};
+
 constexpr Description kOvershoot{
     .subject = "Overshoot Percent - OS%",
     .headings = kOvershootHeadings,
@@ -40,6 +51,10 @@ constexpr Description kOvershoot{
     .error_at = {15, 10},
     .offered = overshoot::percent,
     .constants = kOvershootConstants,
+    .id = "control.overshoot",
+    .formulas = kOvershootFormulas,
+    .inputs = kOvershootInputs,
+    .outputs = kOvershootOutputs,
 };
 
 constexpr Heading kResponseHeadings[] = {
@@ -57,6 +72,16 @@ constexpr ResultLine kResponseResults[] = {
 };
 constexpr Constant kResponseConstants[] = {{"π", kPi, ""}};
 
+constexpr std::string_view kResponseFormulas[] = {"ts = 4/(ζ·ωn)", "tp = π/(ωn·√(1 - ζ²))"};
+constexpr Named kResponseInputs[] = {
+    {response::zeta, "Zeta", "ζ", kUnitless},
+    {response::natural_frequency, "Natural frequency", "ωn", "rad/s"},
+};
+constexpr Named kResponseOutputs[] = {
+    {response::settling_time, "Settling time", "ts", "s"},
+    {response::peak_time, "Peak time", "tp", "s"},
+};
+
 constexpr Description kSettlingAndPeak{
     .subject = "Settling Time/Peak",
     .headings = kResponseHeadings,
@@ -67,6 +92,10 @@ constexpr Description kSettlingAndPeak{
     .offered = response::settling_time,
     .constants = kResponseConstants,
     .offers_last_result = true,
+    .id = "control.settling-peak",
+    .formulas = kResponseFormulas,
+    .inputs = kResponseInputs,
+    .outputs = kResponseOutputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -87,6 +116,7 @@ constexpr TopicMenu kMenu{
     .columns = 1,
     .title = "Control Systems",
     .items = kItems,
+    .id = "control",
 };
 
 }  // namespace control

@@ -24,10 +24,15 @@ constexpr Heading kCoulombHeadings[] = {
 constexpr std::string_view kCoulombItems[] = {"Charge", "Separation", "Force", "Exit Selection"};
 constexpr VariableMenu kCoulombMenu{.row = 5, .col = 59, .title = "Select", .items = kCoulombItems,
                                     .clear_bottom = 9, .clear_left = 59, .caption_row = 5};
+// The flow shows every line of kCoulombResults, so a quantity's own line
+// only says where its answer stands: in the quantity's own slot.
+constexpr ResultLine answer_in(std::size_t slot) { return {0, 0, "", "", slot}; }
 constexpr Quantity kCoulombQuantities[] = {
-    {{"SOLVE FOR CHARGE", 55}, {11, 4, "Enter charge of point two (in coulombs)  :", " coulombs"}, {}},
-    {{"SOLVE FOR SEPARATION", 52}, {12, 4, "Enter distance between them (in meters)  :", " m"}, {}},
-    {{"SOLVE FOR FORCE", 55}, {13, 4, "Enter Force between them  (in Newtons)   :", " N"}, {}},
+    {{"SOLVE FOR CHARGE", 55}, {11, 4, "Enter charge of point two (in coulombs)  :", " coulombs"},
+     answer_in(coulomb::charge2)},
+    {{"SOLVE FOR SEPARATION", 52}, {12, 4, "Enter distance between them (in meters)  :", " m"},
+     answer_in(coulomb::separation)},
+    {{"SOLVE FOR FORCE", 55}, {13, 4, "Enter Force between them  (in Newtons)   :", " N"}, answer_in(coulomb::force)},
 };
 constexpr Prompt kFirstCharge[] = {
     {10, 4, "Enter charge of point one (in coulombs)  :", " coulombs", coulomb::charge1}};
@@ -38,6 +43,14 @@ constexpr ResultLine kCoulombResults[] = {
     {18, 4, "Charge Q2        :", " coulombs", coulomb::charge2, kBoxColour},
 };
 constexpr Constant kCoulombConstants[] = {{"Coulomb constant k", kCoulomb, "N·m²/C²"}};
+
+constexpr std::string_view kCoulombFormulas[] = {"Fe = k·q1·q2/r²"};
+constexpr Named kCoulombInputs[] = {
+    {coulomb::charge2, "Charge", "q2", "C", "q2 = Fe·r²/(k·q1)"},
+    {coulomb::separation, "Separation", "r", "m", "r = √(k·q1·q2/Fe)"},
+    {coulomb::force, "Force", "Fe", "N", "Fe = k·q1·q2/r²"},
+    {coulomb::charge1, "Charge Q1", "q1", "C"},
+};
 
 constexpr Description kCoulombsLaw{
     .subject = "Coulombs Law",
@@ -54,6 +67,9 @@ constexpr Description kCoulombsLaw{
     .constants = kCoulombConstants,
     .flow = coulombs_law_flow,
     .first_offer = kCoulomb,
+    .id = "electrostatics.coulomb",
+    .formulas = kCoulombFormulas,
+    .inputs = kCoulombInputs,
 };
 
 constexpr Heading kFieldHeadings[] = {
@@ -71,6 +87,16 @@ constexpr ResultLine kFieldResults[] = {
 };
 constexpr Constant kFieldConstants[] = {{"4πεo", kFourPiEpsilon, "F/m"}};
 
+constexpr std::string_view kFieldFormulas[] = {"E = q/(4·π·ε₀·r²)", "V = q/(4·π·ε₀·r)"};
+constexpr Named kFieldInputs[] = {
+    {point_charge::charge, "Charge", "q", "C"},
+    {point_charge::distance, "Distance", "r", "m"},
+};
+constexpr Named kFieldOutputs[] = {
+    {point_charge::field, "Electric field", "E", "N/C"},
+    {point_charge::voltage, "Voltage", "V", "V"},
+};
+
 constexpr Description kFieldAndVoltage{
     .subject = "Field/Voltage",
     .info = field_voltage_info,
@@ -82,6 +108,10 @@ constexpr Description kFieldAndVoltage{
     .offered = point_charge::field,
     .constants = kFieldConstants,
     .hint_subject = "Electric Field",
+    .id = "electrostatics.field",
+    .formulas = kFieldFormulas,
+    .inputs = kFieldInputs,
+    .outputs = kFieldOutputs,
 };
 
 constexpr Heading kCapacitorHeadings[] = {
@@ -96,6 +126,13 @@ constexpr Prompt kCapacitorPrompts[] = {
 constexpr ResultLine kCapacitorResults[] = {{12, 5, "Capacitance  :", " F", 0, kBoxColour}};
 constexpr Constant kCapacitorConstants[] = {{"Permittivity of free space εo", kPermittivity, "F/m"}};
 
+constexpr std::string_view kCapacitorFormulas[] = {"C = ε₀·A/d"};
+constexpr Named kCapacitorInputs[] = {
+    {capacitor::area, "Area", "A", "m²"},
+    {capacitor::separation, "Distance between plates", "d", "m"},
+};
+constexpr Named kCapacitorOutputs[] = {{0, "Capacitance", "C", "F"}};
+
 constexpr Description kPlateCapacitor{
     .subject = "Parallel Plate Capacitor",
     .headings = kCapacitorHeadings,
@@ -104,6 +141,10 @@ constexpr Description kPlateCapacitor{
     .results = kCapacitorResults,
     .formula = plate_capacitor,
     .constants = kCapacitorConstants,
+    .id = "electrostatics.capacitor",
+    .formulas = kCapacitorFormulas,
+    .inputs = kCapacitorInputs,
+    .outputs = kCapacitorOutputs,
 };
 
 constexpr Heading kInductanceHeadings[] = {
@@ -118,6 +159,14 @@ constexpr Prompt kInductancePrompts[] = {
 };
 constexpr ResultLine kInductanceResults[] = {{14, 5, "Inductance              :", " Henries", 0, kBoxColour}};
 
+constexpr std::string_view kInductanceFormulas[] = {"L = N·Φ/i"};
+constexpr Named kInductanceInputs[] = {
+    {coil::turns, "Number of turns", "N", kUnitless},
+    {coil::flux, "Magnetic flux", "Φ", "Wb"},
+    {coil::current, "Current", "i", "A"},
+};
+constexpr Named kInductanceOutputs[] = {{0, "Inductance", "L", "H"}};
+
 constexpr Description kInductance{
     .subject = "Inductance Defined",
     .headings = kInductanceHeadings,
@@ -125,14 +174,22 @@ constexpr Description kInductance{
     .prompts = kInductancePrompts,
     .results = kInductanceResults,
     .formula = inductance,
+    .id = "electrostatics.inductance",
+    .formulas = kInductanceFormulas,
+    .inputs = kInductanceInputs,
+    .outputs = kInductanceOutputs,
 };
 
+// The force a field exerts on a moving charge: no calculation, the explanation only.
+constexpr std::string_view kMagneticFieldFormulas[] = {"Fb = q·v × B"};
 
 constexpr Description kMagneticField{
     .subject = "Magnetic Field",
     .info = magnetic_field_info,
     .info_row = 3,
     .flow = show_info,  // an explanation and nothing to compute
+    .id = "electrostatics.magnetic-field",
+    .formulas = kMagneticFieldFormulas,
 };
 
 constexpr TopicItem kItems[] = {
@@ -156,6 +213,7 @@ constexpr TopicMenu kMenu{
     .columns = 1,
     .title = "Electrostatics/Dyanamics",
     .items = kItems,
+    .id = "electrostatics",
 };
 
 }  // namespace electrostatics

@@ -33,6 +33,22 @@ constexpr ResultLine kAngleResults[] = {
     {19, 10, "Degrees :", " deg", reflection::degrees},
 };
 
+// The flow picks the indexes from its material menu; the catalogue takes them as numbers.
+constexpr Named kIndexInputs[] = {
+    {reflection::n1, "Index of medium 1", "n1", kUnitless},
+    {reflection::n2, "Index of medium 2", "n2", kUnitless},
+};
+constexpr std::string_view kCriticalFormulas[] = {"sin θc = n2/n1", "θc = asin(n2/n1), for n2 < n1"};
+constexpr Named kCriticalOutputs[] = {
+    {reflection::radians, "Critical angle", "θc", "rad"},
+    {reflection::degrees, "Critical angle in degrees", "θc", "°"},
+};
+constexpr std::string_view kBrewsterFormulas[] = {"tan θB = n2/n1", "θB = atan(n2/n1)"};
+constexpr Named kBrewsterOutputs[] = {
+    {reflection::radians, "Brewster angle", "θB", "rad"},
+    {reflection::degrees, "Brewster angle in degrees", "θB", "°"},
+};
+
 constexpr Description kCriticalAngle{
     .subject = "Critical angle",
     .headings = kCriticalHeadings,
@@ -42,6 +58,10 @@ constexpr Description kCriticalAngle{
     .ending = kAskAnother,
     .constants = kDegreesConstant,
     .flow = reflection_angle_flow,
+    .id = "optics.critical-angle",
+    .formulas = kCriticalFormulas,
+    .inputs = kIndexInputs,
+    .outputs = kCriticalOutputs,
 };
 
 constexpr Description kBrewsterAngle{
@@ -53,6 +73,10 @@ constexpr Description kBrewsterAngle{
     .ending = kAskAnother,
     .constants = kDegreesConstant,
     .flow = reflection_angle_flow,
+    .id = "optics.brewster",
+    .formulas = kBrewsterFormulas,
+    .inputs = kIndexInputs,
+    .outputs = kBrewsterOutputs,
 };
 
 // Double slit: labels at column 10, their values at column 42.
@@ -81,6 +105,23 @@ constexpr ResultLine kInterferenceResults[] = {
 constexpr Constant kInterferenceConstants[] = {{"Order of the first minimum", kHalfOrder, ""},
                                                {"Degrees per radian", kDegreesPerRadian, "deg/rad"}};
 
+constexpr std::string_view kInterferenceFormulas[] = {
+    "d·sin θmax = λ", "d·sin θmin = λ/2",
+    "ymax = L·tan θmax = λ·L/√(d² - λ²)", "ymin = L·tan θmin = (λ/2)·L/√(d² - λ²/4)"};
+constexpr Named kInterferenceInputs[] = {
+    {interference::slit_distance, "Distance between slits", "d", "m"},
+    {interference::screen_distance, "Distance to screen", "L", "m"},
+    {interference::wavelength, "Wavelength", "λ", "m"},
+};
+constexpr Named kInterferenceOutputs[] = {
+    {interference::max_angle, "Angular displacement of max", "θmax", "rad"},
+    {interference::max_degrees, "Angular displacement of max in degrees", "θmax", "°"},
+    {interference::min_angle, "Angular displacement of min", "θmin", "rad"},
+    {interference::min_degrees, "Angular displacement of min in degrees", "θmin", "°"},
+    {interference::max_distance, "Linear displacement of max", "ymax", "m"},
+    {interference::min_distance, "Linear displacement of min", "ymin", "m"},
+};
+
 constexpr Description kInterference{
     .subject = "Interference Patterns",
     .headings = kInterferenceHeadings,
@@ -92,6 +133,10 @@ constexpr Description kInterference{
     .ending = kAskAnother,
     .constants = kInterferenceConstants,
     .box_frame = &ColourScheme::menu_text,
+    .id = "optics.interference",
+    .formulas = kInterferenceFormulas,
+    .inputs = kInterferenceInputs,
+    .outputs = kInterferenceOutputs,
 };
 
 constexpr Heading kRayleighHeadings[] = {
@@ -103,9 +148,9 @@ constexpr std::string_view kRayleighItems[] = {"Wavelength", "Lens diameter", "A
 constexpr VariableMenu kRayleighMenu{.row = 5, .col = 49, .title = "Solve Variable", .items = kRayleighItems,
                                      .clear_bottom = 10, .clear_left = 49, .caption_row = 5};
 constexpr ResultLine kAngstromLine[] = {
-    {16, 5, "                    ", " Angstroms", rayleigh::in_other_units}};
+    {16, 5, "                    ", " Angstroms", rayleigh::angstroms}};
 constexpr ResultLine kSeparationDegreesLine[] = {
-    {.row = 16, .col = 5, .label = "", .unit = " degrees", .slot = rayleigh::in_other_units, .colour = kBoxColour, .value_col = 33}};
+    {.row = 16, .col = 5, .label = "", .unit = " degrees", .slot = rayleigh::degrees, .colour = kBoxColour, .value_col = 33}};
 constexpr Quantity kRayleighQuantities[] = {
     {{"SOLVE FOR WAVELENGTH", 49}, {9, 5, "Enter wavelength   (meters) :", " m"},
      {15, 5, "Wavelength         :", " m"}, kAngstromLine},
@@ -123,14 +168,29 @@ constexpr Constant kRayleighConstants[] = {
     {"Angstroms per meter", kAngstromsPerMetre, "Å/m"},
 };
 
+constexpr std::string_view kRayleighFormulas[] = {"θ = 1.22·λ/D"};
+constexpr Named kRayleighInputs[] = {
+    {rayleigh::wavelength, "Wavelength", "λ", "m", "λ = θ·D/1.22"},
+    {rayleigh::diameter, "Lens diameter", "D", "m", "D = 1.22·λ/θ"},
+    {rayleigh::separation, "Angular Separation", "θ", "rad", "θ = 1.22·λ/D"},
+};
+constexpr Named kRayleighOutputs[] = {
+    {rayleigh::angstroms, "Wavelength in angstroms", "λ", "Å"},
+    {rayleigh::degrees, "Angular separation in degrees", "θ", "°"},
+};
+
 constexpr Description kRayleigh{
     .subject = "Rayleigh's Criterion",
     .headings = kRayleighHeadings,
     .keys = PromptKeys::any_key_leaves,
     .menu = &kRayleighMenu,
     .quantities = kRayleighQuantities,
-    .formula = rayleigh_criterion,
+    .formula = rayleigh_solver,
     .constants = kRayleighConstants,
+    .id = "optics.rayleigh",
+    .formulas = kRayleighFormulas,
+    .inputs = kRayleighInputs,
+    .outputs = kRayleighOutputs,
 };
 
 constexpr Heading kSpeedHeadings[] = {
@@ -148,6 +208,12 @@ constexpr Quantity kSpeedQuantities[] = {
 };
 constexpr Constant kSpeedConstants[] = {{"Speed of light in vacuum c", kSpeedOfLight, "m/s"}};
 
+constexpr std::string_view kSpeedFormulas[] = {"v = c/n"};
+constexpr Named kSpeedInputs[] = {
+    {medium::index, "Index of Refraction", "n", kUnitless, "n = c/v"},
+    {medium::speed, "Speed of light in medium", "v", "m/s", "v = c/n"},
+};
+
 constexpr Description kSpeedInMedium{
     .subject = "Speed of light in medium",
     .headings = kSpeedHeadings,
@@ -157,6 +223,9 @@ constexpr Description kSpeedInMedium{
     .formula = speed_in_medium,
     .error_at = {15, 5},
     .constants = kSpeedConstants,
+    .id = "optics.speed-in-medium",
+    .formulas = kSpeedFormulas,
+    .inputs = kSpeedInputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -180,6 +249,7 @@ constexpr TopicMenu kMenu{
     .columns = 1,
     .title = "Select",
     .items = kItems,
+    .id = "optics",
 };
 
 }  // namespace optics

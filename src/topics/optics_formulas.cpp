@@ -67,6 +67,16 @@ Solved rayleigh_criterion(std::size_t unknown, const Values& x) {
     }
 }
 
+Solved rayleigh_solver(std::size_t unknown, const Values& x) {
+    using namespace rayleigh;
+    const Solved s = rayleigh_criterion(unknown, x);
+    if (s.refused()) return s;
+    Solved r = answer(s.results[solved]);
+    if (unknown == wavelength) r.results[angstroms] = s.results[in_other_units];
+    if (unknown == separation) r.results[degrees] = s.results[in_other_units];
+    return r;
+}
+
 Solved speed_in_medium(std::size_t unknown, const Values& x) {
     const bool for_index = unknown == medium::index;
     const double given = for_index ? x[medium::speed] : x[medium::index];

@@ -35,9 +35,13 @@ Solved double_slit(std::size_t, const Values& x);
 namespace rayleigh {
 enum : std::size_t { wavelength, diameter, separation };  // the variable menu's order
 enum : std::size_t { solved, in_other_units };            // results: degrees or ångströms besides
+enum : std::size_t { angstroms = 3, degrees };            // the same, each in its own slot
 }
 // θ = 1.22 λ / D
 Solved rayleigh_criterion(std::size_t unknown, const Values& x);
+// The solver's formula: the same, with the wavelength's ångströms and the
+// angle's degrees each in a slot of its own.
+Solved rayleigh_solver(std::size_t unknown, const Values& x);
 
 namespace medium { enum : std::size_t { index, speed }; }
 // v = c / n

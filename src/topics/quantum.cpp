@@ -24,6 +24,13 @@ constexpr ResultLine kRadiancyResults[] = {
 constexpr Constant kRadiancyConstants[] = {
     {"Wien's constant", kWien, "m·°K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/m²·°K^4"}};
 
+constexpr std::string_view kRadiancyFormulas[] = {"λmax·T = b (Wien's displacement law)", "R = σ·T^4"};
+constexpr Named kRadiancyInputs[] = {{black_body::temperature, "Temperature", "T", "K"}};
+constexpr Named kRadiancyOutputs[] = {
+    {black_body::peak_angstroms, "Peak wavelength", "λmax", "Å"},
+    {black_body::radiancy, "Radiancy", "R", "W/m²"},
+};
+
 constexpr Description kSpectralRadiancy{
     .subject = "Spectral Radiancy",
     .info = spectral_radiancy_info,
@@ -35,6 +42,10 @@ constexpr Description kSpectralRadiancy{
     .offered = black_body::peak_metres,
     .constants = kRadiancyConstants,
     .offers_last_result = true,
+    .id = "quantum.radiancy",
+    .formulas = kRadiancyFormulas,
+    .inputs = kRadiancyInputs,
+    .outputs = kRadiancyOutputs,
 };
 
 constexpr Heading kDeBroglieHeadings[] = {
@@ -47,6 +58,10 @@ constexpr ResultLine kWavelengthResult[] = {{15, 10, "Lambda     : ", " Angstrom
 constexpr Constant kDeBroglieConstants[] = {{"Planck's constant h", kPlanck, "J·s"},
                                             {"2·Mo·e (electron)", kTwoElectronMassCharge, "kg·C"}};
 
+constexpr std::string_view kDeBroglieFormulas[] = {"λ = h/√(2·m₀·e·V)"};
+constexpr Named kDeBroglieInputs[] = {{electron::voltage, "Accelerating voltage", "V", "V"}};
+constexpr Named kWavelengthOutputs[] = {{wavelength::angstroms, "Wavelength", "λ", "Å"}};
+
 constexpr Description kDeBroglie{
     .subject = "De Broglie wavelength",
     .headings = kDeBroglieHeadings,
@@ -58,12 +73,20 @@ constexpr Description kDeBroglie{
     .offered = wavelength::metres,
     .constants = kDeBroglieConstants,
     .offers_last_result = true,
+    .id = "quantum.de-broglie",
+    .formulas = kDeBroglieFormulas,
+    .inputs = kDeBroglieInputs,
+    .outputs = kWavelengthOutputs,
 };
 
 constexpr Heading kComptonHeadings[] = {{5, kCentred, "--- COMPTONS SHIFT ---"}};
 constexpr Prompt kComptonPrompts[] = {{7, 5, "Enter shift of photons (deg)   :", " °", photon::angle}};
 constexpr Constant kComptonConstants[] = {{"Planck's constant h", kPlanck, "J·s"},
                                           {"1/(Mo·c) (electron)", kOverElectronMassC, "s/(kg·m)"}};
+
+constexpr std::string_view kComptonFormulas[] = {"Δλ = h/(m₀·c)·(1 - cos θ)"};
+constexpr Named kComptonInputs[] = {{photon::angle, "Scattering angle", "θ", "°"}};
+constexpr Named kComptonOutputs[] = {{wavelength::angstroms, "Wavelength shift", "Δλ", "Å"}};
 
 constexpr Description kCompton{
     .subject = "Compton Shift",
@@ -76,23 +99,37 @@ constexpr Description kCompton{
     .offered = wavelength::metres,
     .constants = kComptonConstants,
     .hint_subject = "Comptons Shift",
+    .id = "quantum.compton",
+    .formulas = kComptonFormulas,
+    .inputs = kComptonInputs,
+    .outputs = kComptonOutputs,
 };
 
 constexpr Heading kUncertaintyHeadings[] = {{6, 10, "█ THE UNCERTAINTY PRINCIPLE █"}};
 constexpr std::string_view kDirections[] = {"Energy", "Time", "Location", "Momentum", "Exit to previous menu"};
 constexpr VariableMenu kDirectionMenu{.row = 5, .col = 50, .title = "Uncertainty", .items = kDirections,
                                       .clear_bottom = 5, .clear_left = 50, .caption_row = 6};
+// Each direction asks for its partner (partner_of), into the partner's own slot.
 constexpr Quantity kDirectionQuantities[] = {
-    {{"Energy Uncertainty", 50}, {11, 10, "Enter Time Uncertainty (secs) :", " secs"},
+    {{"Energy Uncertainty", 50}, {11, 10, "Enter Time Uncertainty (secs) :", " secs", uncertain::time},
      {14, 10, "Uncertainty in E >=", " Joules", 0, kBoxColour}},
-    {{"Time Uncertainty", 50}, {11, 10, "Enter Energy Uncertainty (Joules) :", " Joules"},
+    {{"Time Uncertainty", 50}, {11, 10, "Enter Energy Uncertainty (Joules) :", " Joules", uncertain::energy},
      {14, 10, "Uncertainty in T >=", " sec", 0, kBoxColour}},
-    {{"Location Uncertainty", 50}, {11, 10, "Enter Momentum Uncertainty (kg ■ m/s) :", " kg ■ m/s"},
+    {{"Location Uncertainty", 50}, {11, 10, "Enter Momentum Uncertainty (kg ■ m/s) :", " kg ■ m/s", uncertain::momentum},
      {14, 10, "Uncertainty in X >=", " meters", 0, kBoxColour}},
-    {{"Momentum Uncertianty", 50}, {11, 10, "Enter Location Uncertainty (meters) :", " meters"},
+    {{"Momentum Uncertianty", 50}, {11, 10, "Enter Location Uncertainty (meters) :", " meters", uncertain::location},
      {14, 10, "Uncertainty in P >=", " kg ■ m/s", 0, kBoxColour}},
 };
 constexpr Constant kUncertaintyConstants[] = {{"h/4π", kPlanckOverFourPi, "J·s"}};
+
+constexpr std::string_view kUncertaintyFormulas[] = {"ΔE·Δt ≥ h/(4·π)", "Δx·Δp ≥ h/(4·π)"};
+// Quantity n is slot n; each is solved for from its partner.
+constexpr Named kUncertaintyInputs[] = {
+    {uncertain::energy, "Energy", "ΔE", "J", "ΔE ≥ h/(4·π·Δt)"},
+    {uncertain::time, "Time", "Δt", "s", "Δt ≥ h/(4·π·ΔE)"},
+    {uncertain::location, "Location", "Δx", "m", "Δx ≥ h/(4·π·Δp)"},
+    {uncertain::momentum, "Momentum", "Δp", "kg·m/s", "Δp ≥ h/(4·π·Δx)"},
+};
 
 constexpr Description kUncertainty{
     .subject = "Uncertainty Principle",
@@ -102,10 +139,13 @@ constexpr Description kUncertainty{
     .keys = PromptKeys::any_key_leaves,
     .menu = &kDirectionMenu,
     .quantities = kDirectionQuantities,
-    .formula = uncertainty,
+    .formula = uncertainty_principle,
     .constants = kUncertaintyConstants,
     .flow = uncertainty_flow,
     .offers_last_result = true,
+    .id = "quantum.uncertainty",
+    .formulas = kUncertaintyFormulas,
+    .inputs = kUncertaintyInputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -129,6 +169,7 @@ constexpr TopicMenu kMenu{
     .columns = 1,
     .title = "Select",
     .items = kItems,
+    .id = "quantum",
 };
 
 }  // namespace quantum

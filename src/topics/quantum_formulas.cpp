@@ -48,4 +48,10 @@ Solved uncertainty(std::size_t, const Values& x) {
     return solver::answer(kPlanckOverFourPi / x[0]);
 }
 
+Solved uncertainty_principle(std::size_t unknown, const Values& x) {
+    Values given{};
+    given[0] = x[partner_of(unknown)];
+    return uncertainty(unknown, given);
+}
+
 }  // namespace quantum

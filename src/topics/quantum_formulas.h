@@ -39,4 +39,12 @@ Solved compton_shift(std::size_t, const Values& x);
 // Δ = (h / 4π) / the other uncertainty; slot 0 in, slot 0 out.
 Solved uncertainty(std::size_t, const Values& x);
 
+// The uncertainty principle's four quantities, each had from its partner:
+// energy from time, location from momentum, and back.
+namespace uncertain { enum : std::size_t { energy, time, location, momentum }; }
+constexpr std::size_t partner_of(std::size_t quantity) { return quantity ^ 1u; }
+// The solver's formula: the unknown's partner entered in its own slot, the
+// answer in slot 0.
+Solved uncertainty_principle(std::size_t unknown, const Values& x);
+
 }  // namespace quantum

@@ -51,6 +51,15 @@ constexpr Prompt kKineticPrompts[] = {
 };
 constexpr ResultLine kKineticResults[] = {{14, kColumn, "Kinetic energy is ", " Joules", 0, kBoxColour}};
 
+constexpr std::string_view kKineticFormulas[] = {"K = m₀·c²·(γ - 1)", "γ = 1/√(1 - v²/c²)", "K = m₀·v²/2 for |v| ≤ 100 m/s"};
+constexpr Named kKineticInputs[] = {
+    {kinetic::velocity, "Velocity", "v", "m/s"},
+    {kinetic::rest_mass, "Rest mass", "m₀", "kg"},
+};
+constexpr Named kKineticOutputs[] = {
+    {0, "Kinetic energy", "K", "J"},
+};
+
 constexpr Description kKinetic{
     .subject = "Kinetic Energy",
     .headings = kKineticHeadings,
@@ -59,6 +68,10 @@ constexpr Description kKinetic{
     .results = kKineticResults,
     .formula = kinetic_energy,
     .constants = kKineticConstants,
+    .id = "relativity.kinetic-energy",
+    .formulas = kKineticFormulas,
+    .inputs = kKineticInputs,
+    .outputs = kKineticOutputs,
 };
 
 constexpr Heading kMomentumHeadings[] = {
@@ -71,6 +84,15 @@ constexpr Prompt kMomentumPrompts[] = {
 };
 constexpr ResultLine kMomentumResults[] = {{14, kColumn, "Momentum is ", " kg ∙ m/s", 0, kBoxColour}};
 
+constexpr std::string_view kMomentumFormulas[] = {"p = γ·m·v", "γ = 1/√(1 - v²/c²)"};
+constexpr Named kMomentumInputs[] = {
+    {momentum::velocity, "Velocity", "v", "m/s"},
+    {momentum::mass, "Mass", "m", "kg"},
+};
+constexpr Named kMomentumOutputs[] = {
+    {0, "Momentum", "p", "kg·m/s"},
+};
+
 constexpr Description kMomentum{
     .subject = "Momentum",
     .headings = kMomentumHeadings,
@@ -79,6 +101,10 @@ constexpr Description kMomentum{
     .results = kMomentumResults,
     .formula = relativistic_momentum,
     .constants = kLightConstants,
+    .id = "relativity.momentum",
+    .formulas = kMomentumFormulas,
+    .inputs = kMomentumInputs,
+    .outputs = kMomentumOutputs,
 };
 
 constexpr Heading kLorentzHeadings[] = {
@@ -91,6 +117,15 @@ constexpr ResultLine kLorentzResults[] = {
     {15, kColumn, "Speed Parameter :", "", lorentz::beta, kBoxColour},
 };
 
+constexpr std::string_view kLorentzFormulas[] = {"γ = 1/√(1 - β²)", "β = v/c"};
+constexpr Named kLorentzInputs[] = {
+    {lorentz::velocity, "Velocity", "v", "m/s"},
+};
+constexpr Named kLorentzOutputs[] = {
+    {lorentz::gamma, "Lorentz factor", "γ", kUnitless},
+    {lorentz::beta, "Speed parameter", "β", kUnitless},
+};
+
 constexpr Description kLorentz{
     .subject = "Lorentz Factor",
     .headings = kLorentzHeadings,
@@ -100,6 +135,10 @@ constexpr Description kLorentz{
     .formula = lorentz_factor_of,
     .offered = lorentz::gamma,
     .constants = kLightConstants,
+    .id = "relativity.lorentz",
+    .formulas = kLorentzFormulas,
+    .inputs = kLorentzInputs,
+    .outputs = kLorentzOutputs,
 };
 
 constexpr Heading kMassHeadings[] = {
@@ -118,6 +157,17 @@ constexpr ResultLine kMassResults[] = {
     {16, kColumn, "Relativistic Mass :", " units", mass_increase::mass, kBoxColour},
 };
 
+constexpr std::string_view kMassFormulas[] = {"m = γ·m₀", "γ = 1/√(1 - β²)", "β = v/c"};
+constexpr Named kMassInputs[] = {
+    {mass_increase::rest_mass, "Rest mass", "m₀", "kg"},
+    {mass_increase::velocity, "Velocity", "v", "m/s"},
+};
+constexpr Named kMassOutputs[] = {
+    {mass_increase::gamma, "Lorentz factor", "γ", kUnitless},
+    {mass_increase::beta, "Speed parameter", "β", kUnitless},
+    {mass_increase::mass, "Relativistic mass", "m", "kg"},
+};
+
 constexpr Description kMass{
     .subject = "Relativistic Mass",
     .headings = kMassHeadings,
@@ -127,6 +177,10 @@ constexpr Description kMass{
     .formula = relativistic_mass,
     .offered = mass_increase::mass,
     .constants = kLightConstants,
+    .id = "relativity.mass",
+    .formulas = kMassFormulas,
+    .inputs = kMassInputs,
+    .outputs = kMassOutputs,
 };
 
 constexpr Heading kDilationHeadings[] = {
@@ -150,6 +204,19 @@ constexpr ResultLine kDilationResults[] = {
     {18, kColumn, "Distance in S'  :", " meters", dilation::distance, kBoxColour},
 };
 
+constexpr std::string_view kDilationFormulas[] = {"t' = γ·(t - v·x/c²)", "x' = γ·(x - v·t)", "γ = 1/√(1 - β²)", "β = v/c"};
+constexpr Named kDilationInputs[] = {
+    {dilation::proper_time, "Proper time", "t", "s"},
+    {dilation::velocity, "Velocity", "v", "m/s"},
+    {dilation::displacement, "Displacement", "x", "m"},
+};
+constexpr Named kDilationOutputs[] = {
+    {dilation::gamma, "Lorentz factor", "γ", kUnitless},
+    {dilation::beta, "Speed parameter", "β", kUnitless},
+    {dilation::time, "Time in S'", "t'", "s"},
+    {dilation::distance, "Distance in S'", "x'", "m"},
+};
+
 constexpr Description kDilation{
     .subject = "Time Dialation/Length Contraction in S'",
     .headings = kDilationHeadings,
@@ -159,6 +226,10 @@ constexpr Description kDilation{
     .formula = lorentz_transformation,
     .offered = dilation::time,
     .constants = kInverseSquareConstants,
+    .id = "relativity.dilation",
+    .formulas = kDilationFormulas,
+    .inputs = kDilationInputs,
+    .outputs = kDilationOutputs,
 };
 
 constexpr Heading kAdditionHeadings[] = {
@@ -173,6 +244,15 @@ constexpr Prompt kAdditionPrompts[] = {
 constexpr ResultLine kAdditionResults[] = {
     {13, kColumn, "Velocity relative to frame S at rest        :", " m/s", 0, kBoxColour}};
 
+constexpr std::string_view kAdditionFormulas[] = {"w = (u + v)/(1 + u·v/c²)"};
+constexpr Named kAdditionInputs[] = {
+    {addition::object, "Velocity of the moving object", "u", "m/s"},
+    {addition::frame, "Velocity of the frame moving away", "v", "m/s"},
+};
+constexpr Named kAdditionOutputs[] = {
+    {0, "Velocity relative to frame S", "w", "m/s"},
+};
+
 constexpr Description kAddition{
     .subject = "Relativistic Velocity Law",
     .headings = kAdditionHeadings,
@@ -181,6 +261,10 @@ constexpr Description kAddition{
     .results = kAdditionResults,
     .formula = velocity_addition,
     .constants = kInverseSquareConstants,
+    .id = "relativity.velocity-addition",
+    .formulas = kAdditionFormulas,
+    .inputs = kAdditionInputs,
+    .outputs = kAdditionOutputs,
 };
 
 constexpr Heading kTotalHeadings[] = {
@@ -194,6 +278,15 @@ constexpr Prompt kTotalPrompts[] = {
 };
 constexpr ResultLine kTotalResults[] = {{14, kColumn, "Total Energy : ", " Joules", 0, kBoxColour}};
 
+constexpr std::string_view kTotalFormulas[] = {"E² = (γ·m·v·c)² + (m·c²)²", "E = γ·m·c²"};
+constexpr Named kTotalInputs[] = {
+    {total::mass, "Rest mass", "m", "kg"},
+    {total::velocity, "Velocity", "v", "m/s"},
+};
+constexpr Named kTotalOutputs[] = {
+    {0, "Total energy", "E", "J"},
+};
+
 constexpr Description kTotal{
     .subject = "Total Energy",
     .headings = kTotalHeadings,
@@ -202,6 +295,10 @@ constexpr Description kTotal{
     .results = kTotalResults,
     .formula = total_energy,
     .constants = kLightSquaredConstants,
+    .id = "relativity.total-energy",
+    .formulas = kTotalFormulas,
+    .inputs = kTotalInputs,
+    .outputs = kTotalOutputs,
 };
 
 constexpr Heading k3dHeadings[] = {
@@ -221,6 +318,19 @@ constexpr ResultLine k3dResults[] = {
     {17, kColumn, "Velocity of object in z relative to S : ", " m/s", frame3d::z, kBoxColour},
 };
 
+constexpr std::string_view k3dFormulas[] = {"ux' = (ux - V)/(1 - ux·V/c²)", "uy' = uy·√(1 - V²/c²)/(1 - ux·V/c²)", "uz' = uz·√(1 - V²/c²)/(1 - ux·V/c²)"};
+constexpr Named k3dInputs[] = {
+    {frame3d::frame, "Velocity of the moving frame", "V", "m/s"},
+    {frame3d::ux, "Velocity in x", "ux", "m/s"},
+    {frame3d::uy, "Velocity in y", "uy", "m/s"},
+    {frame3d::uz, "Velocity in z", "uz", "m/s"},
+};
+constexpr Named k3dOutputs[] = {
+    {frame3d::x, "Velocity in x relative to S", "ux'", "m/s"},
+    {frame3d::y, "Velocity in y relative to S", "uy'", "m/s"},
+    {frame3d::z, "Velocity in z relative to S", "uz'", "m/s"},
+};
+
 constexpr Description k3d{
     .subject = "Relativistic Velocity for a 3d Frame",
     .headings = k3dHeadings,
@@ -230,6 +340,10 @@ constexpr Description k3d{
     .formula = velocity_in_3d_frame,
     .ending = {Ending::another, &ColourScheme::selected_text},
     .constants = kInverseSquareConstants,
+    .id = "relativity.velocity-3d",
+    .formulas = k3dFormulas,
+    .inputs = k3dInputs,
+    .outputs = k3dOutputs,
 };
 
 constexpr Heading kDopplerHeadings[] = {
@@ -251,6 +365,16 @@ constexpr ResultLine kDopplerResults[] = {
     {18, kColumn, "Transverse Doppler Effect  : ", " Hz", doppler::transverse, kBoxColour},
 };
 
+constexpr std::string_view kDopplerFormulas[] = {"f₀ = f/√((c - v)/(c + v))", "fT = f₀·√(1 - v²/c²)"};
+constexpr Named kDopplerInputs[] = {
+    {doppler::velocity, "Source velocity", "v", "m/s"},
+    {doppler::frequency, "Measured frequency", "f", "Hz"},
+};
+constexpr Named kDopplerOutputs[] = {
+    {doppler::proper, "Proper frequency", "f₀", "Hz"},
+    {doppler::transverse, "Transverse Doppler frequency", "fT", "Hz"},
+};
+
 constexpr Description kDoppler{
     .subject = "Doppler Shift",
     .headings = kDopplerHeadings,
@@ -260,6 +384,10 @@ constexpr Description kDoppler{
     .formula = doppler_shift,
     .offered = doppler::proper,
     .constants = kInverseSquareConstants,
+    .id = "relativity.doppler",
+    .formulas = kDopplerFormulas,
+    .inputs = kDopplerInputs,
+    .outputs = kDopplerOutputs,
 };
 
 constexpr Heading kAccelerationHeadings[] = {
@@ -276,6 +404,16 @@ constexpr Prompt kAccelerationPrompts[] = {
 constexpr ResultLine kAccelerationResults[] = {
     {17, kColumn, "Relativistic Accleration   : ", " m/s²", 0, kBoxColour}};
 
+constexpr std::string_view kAccelerationFormulas[] = {"a' = a·(1 - V²/c²)^1.5/(1 - u·V/c²)^3"};
+constexpr Named kAccelerationInputs[] = {
+    {acceleration::frame, "Velocity of the moving frame", "V", "m/s"},
+    {acceleration::particle, "Velocity of the particle", "u", "m/s"},
+    {acceleration::acceleration, "Acceleration", "a", "m/s²"},
+};
+constexpr Named kAccelerationOutputs[] = {
+    {0, "Relativistic acceleration", "a'", "m/s²"},
+};
+
 constexpr Description kAcceleration{
     .subject = "Relativistic Acceleration",
     .headings = kAccelerationHeadings,
@@ -284,6 +422,10 @@ constexpr Description kAcceleration{
     .results = kAccelerationResults,
     .formula = relativistic_acceleration,
     .constants = kInverseSquareConstants,
+    .id = "relativity.acceleration",
+    .formulas = kAccelerationFormulas,
+    .inputs = kAccelerationInputs,
+    .outputs = kAccelerationOutputs,
 };
 
 constexpr TopicItem kItems[] = {
@@ -312,6 +454,7 @@ constexpr TopicMenu kMenu{
     .left = 17,
     .title = "Select Function",
     .items = kItems,
+    .id = "relativity",
 };
 
 }  // namespace relativity

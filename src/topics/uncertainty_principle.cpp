@@ -32,7 +32,7 @@ void uncertainty_flow(const Description& d) {
         show_caption_box(d.menu->caption_row, q.caption.col, colours().*kFrames[direction], colours().menu_box,
                          q.caption.text);
         Values x{};
-        if (!PassPrompts(d).ask(q.prompt, x[0])) return;
+        if (!PassPrompts(d).ask(q.prompt, x[q.prompt.slot])) return;
         const Solved s = d.formula(direction, x);
         show_results(d, std::span(&q.result, 1), s);
         if (end_pass(d, offer.after(s))) return;

@@ -162,8 +162,9 @@ std::vector<Given> values_given(const Description& d, std::size_t unknown) {
     const std::span<const solver::Quantity> quantities = solvable(d);
     if (d.flow == &quantum::uncertainty_flow) {
         // Each direction asks only for the other quantity of its pair
-        // (energy and time, location and momentum), into the first slot.
-        return {{0, &quantities[unknown].prompt, named(d.inputs, unknown ^ 1u)}};
+        // (energy and time, location and momentum), in that one's slot.
+        const solver::Prompt& p = quantities[unknown].prompt;
+        return {{p.slot, &p, named(d.inputs, p.slot)}};
     }
     for (std::size_t i = 0; i < quantities.size(); ++i)
         if (i != unknown) given.push_back({i, &quantities[i].prompt, named(d.inputs, i)});

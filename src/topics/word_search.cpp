@@ -63,6 +63,10 @@ Folded fold(char32_t c, char ascii_buffer[2]) {
         return {ch == '\'' ? Kind::joiner : Kind::separator};
     }
     if (c >= 0xC0 && c <= 0xFF && !kLatin1Letters[c - 0xC0].empty()) return {Kind::letters, kLatin1Letters[c - 0xC0]};
+    if (c >= 0x2080 && c <= 0x2089) {  // a subscript digit goes on its word: m₀ is m0
+        ascii_buffer[0] = static_cast<char>('0' + (c - 0x2080));
+        return {Kind::letters, {ascii_buffer, 1}};
+    }
     if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return {Kind::greek, kGreekNames[c - 0x391]};
     if (c >= 0x3B1 && c <= 0x3C9) return {Kind::greek, kGreekNames[c - 0x3B1]};
     switch (c) {
@@ -136,14 +140,35 @@ std::vector<Word> words_of(std::string_view utf8) {
     return words;
 }
 
-std::string greek_spelt(std::string_view utf8, bool (*shown)(char32_t)) {
+std::string spelt_out(std::string_view utf8, bool (*shown)(char32_t)) {
+    const auto alphanumeric = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
     std::string out;
+    bool name_before = false;  // the last thing written was a letter's name
     for (std::size_t i = 0; i < utf8.size();) {
         const Character ch = next_character(utf8, i);
+        if (shown(ch.code)) {
+            if (name_before && ch.bytes.size() == 1 && alphanumeric(ch.bytes[0])) out += ' ';
+            out += ch.bytes;
+            name_before = false;
+            continue;
+        }
         char buffer[2] = {};
         const Folded f = fold(ch.code, buffer);
-        const bool a_letter = f.kind == Kind::greek && ch.code >= 0x370;
-        out += a_letter && !shown(ch.code) ? f.text : ch.bytes;
+        name_before = f.kind == Kind::greek && ch.code >= 0x370;
+        if (name_before) {
+            if (!out.empty() && alphanumeric(out.back())) out += ' ';
+            out += f.text;
+        } else if (ch.code >= 0x2080 && ch.code <= 0x2089) {
+            out += static_cast<char>('0' + (ch.code - 0x2080));
+        } else if (ch.code == 0xB3 || ch.code == 0xB9 || (ch.code >= 0x2074 && ch.code <= 0x2079)) {
+            out += "^" + std::string(1, static_cast<char>('0' + (ch.code == 0xB3 ? 3 : ch.code == 0xB9 ? 1 : ch.code - 0x2070)));
+        } else if (ch.code == 0xD7) {
+            out += 'x';
+        } else if (ch.code == 0x2212) {
+            out += '-';
+        } else {
+            out += ch.bytes;  // the screen shows what it can of it
+        }
     }
     return out;
 }

@@ -48,9 +48,11 @@ private:
     std::vector<std::string> unsearchable_;
 };
 
-// The text with each Greek letter a screen cannot show (shown says which it
-// can) spelt out by its name: "f = c/λ" becomes "f = c/lambda".
-std::string greek_spelt(std::string_view utf8, bool (*shown)(char32_t));
+// The text with each character a screen cannot show (shown says which it
+// can) in letters it can: a Greek letter by its name ("f = c/λ" becomes
+// "f = c/lambda", "Δλ" "delta lambda"), a subscript digit as a digit (m₀ is
+// m0), a superscript as a power (m³ is m^3), × as x.
+std::string spelt_out(std::string_view utf8, bool (*shown)(char32_t));
 
 // Whether a word typed finds a word of a text, by the rule above.
 bool word_finds(std::string_view typed, std::string_view word);

@@ -22,9 +22,6 @@ std::string all_text(const std::vector<ListLine>& lines) {
     return text;
 }
 
-std::string lines_for(const FormulaList& list, std::string_view search, int width = 1000) {
-    return all_text(shown_lines(list, WordSearch(search), width));
-}
 
 // The text of the entry whose title line is this.
 std::string entry_text(const FormulaList& list, std::string_view title) {
@@ -50,7 +47,7 @@ TEST(FormulaEntries, EveryEntryOfTheCatalogueIsListedWithItsFormulasQuantitiesAn
         const std::string text = all_text(list.entries[i].lines);
         const auto shows = [&](std::string_view utf8) {
             const std::string shown = platform::cp437_string_to_utf8(
-                platform::utf8_to_cp437(catalogue::greek_spelt(utf8, [](char32_t c) {
+                platform::utf8_to_cp437(catalogue::spelt_out(utf8, [](char32_t c) {
                     return platform::unicode_to_cp437(c) != '?';
                 })));
             EXPECT_NE(text.find(shown), std::string::npos) << entries[i].title << ": " << utf8 << "\n" << text;
@@ -201,9 +198,9 @@ TEST_F(FormlistTest, MainScreenShowsTheSearchTheIndexAndTheList) {
 }
 
 TEST_F(FormlistTest, TypingNarrowsTheListMarksTheWordsFoundAndBackspaceOrEscapeWidensIt) {
-    pc.type("Hook");
+    pc.type("Hooke");  // "Hook" finds the hoops too, a letter off
     pc.check([this] {
-        EXPECT_EQ(trimmed(3, 12, 30), "Hook");
+        EXPECT_EQ(trimmed(3, 12, 30), "Hooke");
         EXPECT_NE(row(3).find("1 of "), std::string::npos) << row(3);
         EXPECT_EQ(list_row(6), "Hooke's Law");
         EXPECT_EQ(attr_at(6, list_left()), colours().selected_text) << "the word found";
@@ -213,7 +210,7 @@ TEST_F(FormlistTest, TypingNarrowsTheListMarksTheWordsFoundAndBackspaceOrEscapeW
     pc.type("qq");
     pc.check([this] {
         EXPECT_NE(row(3).find("0 of "), std::string::npos);
-        EXPECT_EQ(list_row(6), "No formula or constant holds \"Hookqq\".");
+        EXPECT_EQ(list_row(6), "No formula or constant holds \"Hookeqq\".");
         EXPECT_EQ(attr_at(6, list_left()), colours().error_message);
     });
     pc.key(key::backspace);

@@ -76,7 +76,7 @@ constexpr TopicItem kTopicItems[] = {
     leave_item(" Return to main menu"),
 };
 constexpr const Description* kAlso[] = {&kExplanation};
-constexpr TopicMenu kTopic{.section_title = "> FIXTURE TOPIC <", .items = kTopicItems, .id = "fixture",
+constexpr TopicMenu kTopic{.section_title = "> FIXTURE TOPIC <", .notice = "", .items = kTopicItems, .id = "fixture",
                            .also_described = kAlso};
 constexpr const TopicMenu* kTopics[] = {&kTopic};
 

@@ -40,6 +40,7 @@ TEST(WordSearch, FindsWordsInAnyCaseAccentAndWithOneLetterOfToleranceFromFourLet
         {"omega", "Resistance [Ω]", true},
         {"pi", "h/4π", true},
         {"m·a", "F = m·a", true},
+        {"m0", "Rest mass m₀", true},
         {"", "anything", true},
     };
     for (const Case& c : cases) EXPECT_EQ(WordSearch(c.typed).finds_in(c.text), c.found) << c.typed << " in " << c.text;

@@ -19,7 +19,7 @@ constexpr std::string_view kDetailIndent = "             ";  // below the text a
 // The code page has a few Greek letters; the others are spelt out, so that
 // "λ" reads "lambda" rather than "?".
 bool in_code_page(char32_t c) { return platform::unicode_to_cp437(c) != '?'; }
-std::string cells(std::string_view utf8) { return platform::utf8_to_cp437(catalogue::greek_spelt(utf8, in_code_page)); }
+std::string cells(std::string_view utf8) { return platform::utf8_to_cp437(catalogue::spelt_out(utf8, in_code_page)); }
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');

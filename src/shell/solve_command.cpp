@@ -61,6 +61,9 @@ TypedValue typed_value(std::string_view name, std::string_view text) {
     return {value, ""};
 }
 
+// A named result's unit as a result line writes it, behind the number.
+std::string unit_behind(const Named& n) { return n.unit == solver::kUnitless ? "" : " " + std::string(n.unit); }
+
 // A result and what it is.
 struct ShownResult {
     std::string line;  // as the screen writes it
@@ -80,12 +83,22 @@ struct Solving {
     std::vector<bool> defaulted;
 };
 
-std::vector<ResultLine> lines_of(const Solving& s) {
-    std::vector<ResultLine> lines =
-        s.unknown ? solver::answer_lines(s.d, catalogue::solvable(s.d)[*s.unknown])
-                  : std::vector<ResultLine>(s.d.results.begin(), s.d.results.end());
+// The lines of the answer; the unknown's own line, where it has one, first.
+struct AnswerLine {
+    ResultLine line;
+    bool own;  // the unknown's line, named by the unknown
+};
+
+std::vector<AnswerLine> lines_of(const Solving& s) {
+    std::vector<AnswerLine> lines;
+    if (s.unknown) {
+        const std::vector<ResultLine> all = solver::answer_lines(s.d, catalogue::solvable(s.d)[*s.unknown]);
+        for (std::size_t i = 0; i < all.size(); ++i) lines.push_back({all[i], i == 0});
+    } else {
+        for (const ResultLine& l : s.d.results) lines.push_back({l, false});
+    }
     // A line with no place on the screen is no line of the answer.
-    std::erase_if(lines, [](const ResultLine& l) { return l.row == 0 && l.label.empty() && l.unit.empty(); });
+    std::erase_if(lines, [](const AnswerLine& a) { return a.line.row == 0 && a.line.label.empty() && a.line.unit.empty(); });
     return lines;
 }
 
@@ -104,12 +117,10 @@ std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool
         }
         shown.push_back(std::move(r));
     };
-    const std::vector<ResultLine> lines = lines_of(s);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const ResultLine& line = lines[i];
+    const std::vector<AnswerLine> lines = lines_of(s);
+    for (const auto& [line, own] : lines) {
         if ((solved.left_out & (1u << line.slot)) != 0) continue;
-        const bool own_line = s.unknown && i == 0;
-        const Named* named = own_line ? catalogue::named(s.d.inputs, *s.unknown) : catalogue::named(s.d.outputs, line.slot);
+        const Named* named = own ? catalogue::named(s.d.inputs, *s.unknown) : catalogue::named(s.d.outputs, line.slot);
         if (line.written_by == nullptr) {
             add(line.label, named, line.unit, line.slot);
             continue;
@@ -118,10 +129,10 @@ std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool
         // each named result the form shows.
         shown.push_back({trimmed(line.label), trimmed(line.label, ":="), nullptr, "", std::nullopt, ""});
         for (const Named& n : s.d.outputs)
-            if (n.slot != line.slot) add("  " + std::string(n.name) + " :", &n, " " + std::string(n.unit), n.slot);
+            if (n.slot != line.slot) add("  " + std::string(n.name) + " :", &n, unit_behind(n), n.slot);
     }
     if (lines.empty())
-        for (const Named& n : s.d.outputs) add(std::string(n.name) + " :", &n, " " + std::string(n.unit), n.slot);
+        for (const Named& n : s.d.outputs) add(std::string(n.name) + " :", &n, unit_behind(n), n.slot);
     return shown;
 }
 
@@ -135,7 +146,10 @@ std::string refusal_text(const Solved& solved) {
 
 std::string json_answer(const Solving& s, const std::vector<ShownResult>& results) {
     std::string out = "{\"id\": " + json_string(s.entry.id);
-    if (s.unknown) out += ", \"solved_for\": " + json_string(typed_name(s.d.menu->items[*s.unknown]));
+    if (s.unknown) {
+        const Named* n = catalogue::named(s.d.inputs, *s.unknown);
+        out += ", \"solved_for\": " + json_string(typed_name(n ? n->name : s.d.menu->items[*s.unknown]));
+    }
     out += ", \"inputs\": [";
     for (std::size_t i = 0; i < s.given.size(); ++i) {
         const Given& g = s.given[i];
@@ -228,8 +242,10 @@ std::optional<std::size_t> chosen_unknown(const Description& d, const CommandReq
         return std::nullopt;
     }
     std::string offered;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        offered += (offered.empty() ? "" : ", ") + typed_name(d.menu->items[i]);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Named* n = catalogue::named(d.inputs, i);
+        offered += (offered.empty() ? "" : ", ") + typed_name(n ? n->name : d.menu->items[i]);
+    }
     if (!r.unknown) {
         fault = id + " solves for one of " + offered + ": name it with --for";
         return std::nullopt;

@@ -7,6 +7,7 @@
 #   lib/solvarium/<companion>          the program's own helpers, not commands
 #   share/man/man1/solvarium.1.gz
 #   share/doc/solvarium/README.md, copyright, changelog.gz
+#   share/bash-completion/completions/solvarium
 
 set(SOLVARIUM_MAINTAINER "Solvarium developers <solvarium@example.org>"
     CACHE STRING "The package's maintainer, name and address")
@@ -31,6 +32,9 @@ install(TARGETS solvarium RUNTIME DESTINATION bin)
 install(FILES ${doc_built}/solvarium.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/doc/copyright ${doc_built}/changelog.gz
         DESTINATION share/doc/solvarium)
+# The commands, IDs and quantity names complete in bash.
+install(FILES ${CMAKE_SOURCE_DIR}/doc/solvarium.bash-completion
+        DESTINATION share/bash-completion/completions RENAME solvarium)
 
 # Every target that install puts in place, built by scripts/build-package.sh
 # without the tests.

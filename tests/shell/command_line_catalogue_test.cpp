@@ -9,6 +9,7 @@
 //   K = (γ − 1)·c² at 1e8 m/s = 5.460e15   Δλ = h/(m₀c)·(1 − cos 90°) = 0.024 Å
 //   λ = h/√(2·m₀·e·100) = 1.226 Å          ΔP = h/(4π·1e-10) = 5.273e-25
 //   ts = 4/(0.5·2) = 4, tp = π/(2·√0.75) = 1.814   OS = 100·e^(−π·0.5/√0.75) = 16.30
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/command_line.h"
+#include "topics/catalogue.h"
+#include "topics/topic_list.h"
 
 namespace {
 
@@ -126,6 +129,34 @@ TEST(CommandLineCatalogue, ListFindsTheDopplerShiftsAndEveryIdIsShownAndListed) 
         ++listed;
     }
     EXPECT_GT(listed, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every value every solver takes can be given on the command line by its
+// name and by its symbol, whichever quantity it solves for.
+TEST(CommandLineCatalogue, EveryValueOfEverySolverCanBeNamed) {
+    for (const catalogue::Entry& e : catalogue::entries_of(program_topics())) {
+        const solver::Description& d = *e.description;
+        if (d.formula == nullptr) continue;
+        const std::size_t choices = std::max<std::size_t>(catalogue::solvable(d).size(), 1);
+        for (std::size_t unknown = 0; unknown < choices; ++unknown) {
+            const std::vector<catalogue::Given> given = catalogue::values_given(d, unknown);
+            std::vector<const solver::Named*> accepted;
+            for (const catalogue::Given& g : given) {
+                EXPECT_NE(g.named, nullptr) << e.id << ": the value of slot " << g.slot << " has no name";
+                if (g.named != nullptr) accepted.push_back(g.named);
+            }
+            for (const solver::Named* n : accepted) {
+                std::string typed(n->name);
+                std::ranges::replace(typed, ' ', '-');
+                EXPECT_EQ(catalogue::quantity_named(accepted, typed), n) << e.id << ": " << typed;
+                if (!n->symbol.empty()) EXPECT_EQ(catalogue::quantity_named(accepted, n->symbol), n) << e.id << ": " << n->symbol;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -152,8 +152,10 @@ std::optional<std::size_t> unknown_named(const Description& d, std::string_view 
     const std::size_t count = solvable(d).size();
     for (std::size_t slot = 0; slot < count; ++slot)
         if (same_words(d.menu->items[slot], typed)) return slot;
+    std::vector<const Named*> quantities;
     for (std::size_t slot = 0; slot < count; ++slot)
-        if (const Named* n = named(d.inputs, slot); n != nullptr && quantity_named({&n, 1}, typed)) return slot;
+        if (const Named* n = named(d.inputs, slot)) quantities.push_back(n);
+    if (const Named* n = quantity_named(quantities, typed)) return n->slot;
     return std::nullopt;
 }
 

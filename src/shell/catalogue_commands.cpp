@@ -29,12 +29,7 @@ std::string json_list(std::span<const std::string_view> texts) {
     return out + "]";
 }
 
-// A quantity's name as the command line takes it: "rest-mass".
-std::string typed_name(const Named& n) {
-    std::string name = c_lower(n.name);
-    std::ranges::replace(name, ' ', '-');
-    return name;
-}
+std::string typed_name(const Named& n) { return catalogue::typed_name(n.name); }
 
 std::string unit_text(std::string_view unit) { return unit == solver::kUnitless ? "(no unit)" : std::string(unit); }
 

@@ -15,6 +15,7 @@ namespace {
 
 using catalogue::Entry;
 using catalogue::Given;
+using catalogue::typed_name;
 using solver::Description;
 using solver::Named;
 using solver::ResultLine;
@@ -25,12 +26,6 @@ std::string trimmed(std::string_view text, std::string_view also = "") {
     const std::size_t first = text.find_first_not_of(drop);
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(drop) - first + 1));
-}
-
-std::string typed_name(std::string_view name) {
-    std::string typed = c_lower(trimmed(name));
-    std::ranges::replace(typed, ' ', '-');
-    return typed;
 }
 
 std::string names_of(const std::vector<const Named*>& quantities) {

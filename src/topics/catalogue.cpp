@@ -31,19 +31,6 @@ std::string item_title(std::string_view item_text) {
     return std::string(trimmed(title));
 }
 
-// Edits (a character changed, added or left out) between two texts.
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1), next(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        next[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j)
-            next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-        row.swap(next);
-    }
-    return row[b.size()];
-}
-
 // A name as typed on a command line: lower case, '-' and '_' for blanks.
 std::string spelt(std::string_view text) {
     std::string out = c_lower(trimmed(text));
@@ -53,6 +40,12 @@ std::string spelt(std::string_view text) {
 }
 
 }  // namespace
+
+std::string typed_name(std::string_view name) {
+    std::string typed = c_lower(trimmed(name));
+    std::ranges::replace(typed, ' ', '-');
+    return typed;
+}
 
 std::vector<Entry> entries_of(std::span<const TopicMenu* const> menus) {
     std::vector<Entry> entries;
@@ -87,7 +80,7 @@ std::vector<std::string_view> closest_ids(std::span<const Entry> entries, std::s
         if (e.id.empty()) continue;
         // The part after the topic counts alone too: "newton" is near "physics1.newton".
         const std::string_view own = e.id.substr(e.id.find('.') + 1);
-        near.push_back({std::min(edit_distance(typed, e.id), edit_distance(typed, own)), e.id});
+        near.push_back({std::min(edits(typed, e.id), edits(typed, own)), e.id});
     }
     std::ranges::stable_sort(near, {}, &Near::distance);
     std::vector<std::string_view> ids;

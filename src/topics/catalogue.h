@@ -43,6 +43,8 @@ const solver::Named* named(std::span<const solver::Named> names, std::size_t slo
 // the one symbol it spells in any case, Greek letters by their names
 // ("gamma", "vf").
 const solver::Named* quantity_named(std::span<const solver::Named* const> among, std::string_view typed);
+// A name as the command line takes it: "Rest mass" is rest-mass.
+std::string typed_name(std::string_view name);
 // The same words, in any case, with '-' or '_' for blanks.
 bool same_words(std::string_view text, std::string_view typed);
 

@@ -97,20 +97,6 @@ void for_each_folded(std::string_view text, Visit visit) {
     }
 }
 
-// The fewest edits (a letter changed, added or left out) that turn typed
-// into a beginning of word.
-std::size_t edits_to_a_beginning(std::string_view typed, std::string_view word) {
-    std::vector<std::size_t> row(word.size() + 1), next(word.size() + 1);
-    for (std::size_t j = 0; j <= word.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= typed.size(); ++i) {
-        next[0] = i;
-        for (std::size_t j = 1; j <= word.size(); ++j)
-            next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (typed[i - 1] == word[j - 1] ? 0 : 1)});
-        row.swap(next);
-    }
-    return *std::ranges::min_element(row);
-}
-
 constexpr std::size_t kTolerantLength = 4;
 
 }  // namespace
@@ -173,11 +159,23 @@ std::string spelt_out(std::string_view utf8, bool (*shown)(char32_t)) {
     return out;
 }
 
+std::size_t edits(std::string_view a, std::string_view b, bool to_a_beginning) {
+    std::vector<std::size_t> row(b.size() + 1), next(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        next[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        row.swap(next);
+    }
+    return to_a_beginning ? *std::ranges::min_element(row) : row[b.size()];
+}
+
 bool word_finds(std::string_view typed, std::string_view word) {
     if (typed.empty()) return true;
     if (word.starts_with(typed)) return true;
     return typed.size() >= kTolerantLength && !word.empty() && typed[0] == word[0] &&
-           edits_to_a_beginning(typed, word) <= 1;
+           edits(typed, word, true) <= 1;
 }
 
 WordSearch::WordSearch(std::string_view typed_utf8) {

@@ -153,7 +153,9 @@ TEST(CommandLineCatalogue, EveryValueOfEverySolverCanBeNamed) {
                 std::string typed(n->name);
                 std::ranges::replace(typed, ' ', '-');
                 EXPECT_EQ(catalogue::quantity_named(accepted, typed), n) << e.id << ": " << typed;
-                if (!n->symbol.empty()) EXPECT_EQ(catalogue::quantity_named(accepted, n->symbol), n) << e.id << ": " << n->symbol;
+                if (!n->symbol.empty()) {
+                    EXPECT_EQ(catalogue::quantity_named(accepted, n->symbol), n) << e.id << ": " << n->symbol;
+                }
             }
         }
     }

@@ -70,6 +70,21 @@ struct Conversion {
     bool has_flag(char f) const { return flags.find(f) != std::string::npos; }
 };
 
+// A number written with nothing but zeros has no sign worth showing: -0.0,
+// and a small negative rounded away ("-0.00"), would read as less than zero.
+// The sign's place keeps what the flags ask of a positive number.
+std::string without_negative_zero(std::string text, const Conversion& c) {
+    if (text.empty() || text[0] != '-') return text;
+    const bool hex = c_lower(c.type) == 'a';
+    const std::size_t exponent = text.find_first_of(hex ? "pP" : "eE");
+    const std::string_view digits = std::string_view(text).substr(0, exponent);
+    if (digits.find_first_of(hex ? "123456789abcdefABCDEF" : "123456789") != std::string_view::npos) return text;
+    if (c.has_flag('+')) text[0] = '+';
+    else if (c.has_flag(' ')) text[0] = ' ';
+    else text.erase(0, 1);
+    return text;
+}
+
 // A real number under the program's rule. The width is applied after the
 // exponent has its third digit, so a padded field keeps the width asked for.
 template <typename T>
@@ -77,7 +92,8 @@ std::string format_real(const Conversion& c, T value) {
     Conversion bare = c;
     std::erase_if(bare.flags, [](char f) { return f == '-' || f == '0'; });
     const bool finite = std::isfinite(value);
-    std::string text = finite ? widen_exponent(format_one(bare.pattern(false), value)) : kNotFiniteText;
+    std::string text =
+        finite ? without_negative_zero(widen_exponent(format_one(bare.pattern(false), value)), c) : kNotFiniteText;
     const std::size_t width = static_cast<std::size_t>(std::max(c.width, 0));
     if (text.size() >= width) return text;
     const std::size_t pad = width - text.size();

@@ -1,7 +1,7 @@
 // The program's one way of writing and reading numbers: the C formatting
 // rules, with exponents always signed and three digits long (1.500e+003), a
-// decimal point whatever the user's locale, and one wording for values that
-// are not finite numbers.
+// decimal point whatever the user's locale, no minus sign before a number
+// written as zero, and one wording for values that are not finite numbers.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -18,6 +18,9 @@ inline std::string c_lower(std::string_view text) {
     for (char& c : lowered) c = c_lower(c);
     return lowered;
 }
+
+// Zero without its sign, any other value as it is: what a register keeps.
+constexpr double unsigned_zero(double value) { return value == 0.0 ? 0.0 : value; }
 
 // Shown in place of a number that is infinite or not a number.
 inline constexpr const char* kNotFiniteText = "out of range";

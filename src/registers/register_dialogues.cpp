@@ -37,7 +37,7 @@ void save_worded(const SaveWording& wording, double value) {
         put_text(23, 14, message, wording.refused);
         return;
     }
-    registers()[number] = value;
+    registers()[number] = unsigned_zero(value);
     clear_messages_line();
     const std::string suffix(wording.stored_suffix);
     put_text(23, 14, message, c_format("Number stored in register #%d%s", number, suffix.c_str()));

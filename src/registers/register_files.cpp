@@ -57,7 +57,7 @@ RegistersRead read_register_numbers(const std::string& text, RegisterBank& bank)
         // What no register can hold is passed over, so that one overflowed
         // value does not cost every register behind it.
         if (field.kind == ScannedField::Kind::unholdable) continue;
-        bank[k] = field.value;
+        bank[k] = unsigned_zero(field.value);
         outcome.read[static_cast<std::size_t>(k)] = true;
         ++outcome.count;
     }

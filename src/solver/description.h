@@ -246,6 +246,9 @@ struct Description {
     // solver (first_offer before any) instead of 0.0.
     bool offers_last_result = false;
     double first_offer = 0.0;
+    // Said on the MESSAGES line after a refused pass, until the pass ends,
+    // so that the value offered is not taken for a new result.
+    std::string_view no_new_result_notice = {};
     // The subject the F1 hint names, where it differs from the heading's.
     std::string_view hint_subject = {};
     Colour box_frame = &ColourScheme::error_message;  // of a boxed message

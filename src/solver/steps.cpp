@@ -33,9 +33,6 @@ void draw_headings(std::span<const Heading> headings) {
     }
 }
 
-namespace {
-
-// Each '\n' of the text starts the next row, at the same column.
 void write_lines(int row, int col, int attr, std::string_view text) {
     for (std::size_t from = 0;; ++row) {
         const std::size_t end = text.find('\n', from);
@@ -44,6 +41,8 @@ void write_lines(int row, int col, int attr, std::string_view text) {
         from = end + 1;
     }
 }
+
+namespace {
 
 int ask_once(const Prompt& p, double& value) {
     const ColourScheme& c = colours();
@@ -182,7 +181,11 @@ bool solve_and_end_pass(const Description& d, std::size_t unknown, const Values&
                         std::span<const ResultLine> lines, Offer& offer) {
     const Solved s = d.formula(unknown, x);
     show_results(d, lines, s);
-    return end_pass(d, offer.after(s));
+    const bool noted = s.refused() && !d.no_new_result_notice.empty();
+    if (noted) show_notice(d.no_new_result_notice, colours().error_message, false);
+    const bool leave = end_pass(d, offer.after(s));
+    if (noted) clear_messages_line();
+    return leave;
 }
 
 bool end_pass(const Description& d, double offered) {

@@ -18,6 +18,9 @@ void show_info(const Description& d);
 
 void draw_headings(std::span<const Heading> headings);
 
+// A text of several rows: each '\n' starts the next row, at the same column.
+void write_lines(int row, int col, int attr, std::string_view text);
+
 // The prompts of one pass; it knows which prompt is the first, for the key
 // rule that treats the first one apart.
 class PassPrompts {

@@ -63,7 +63,7 @@ constexpr Description kIdealGas{
 constexpr Heading kVanDerWaalsHeadings[] = {
     {5, kColumn, "Solving for Real Gases using"},
     {6, kColumn, "Van De Waals Equation."},
-    {7, kColumn, "Formula used :Pobs = (nRT/V-nb)-(a(n/V)²)"},
+    {7, kColumn, "Formula used :Pobs = nRT/(V-nb)-a(n/V)²"},
 };
 constexpr std::string_view kVanDerWaalsItems[] = {"Pressure", "Temperature"};
 constexpr VariableMenu kVanDerWaalsMenu{.row = 5, .col = 54, .title = "Select Var", .items = kVanDerWaalsItems,
@@ -131,14 +131,14 @@ constexpr Heading kRmsHeadings[] = {
     {5, kColumn, "Root mean square velocity of a gas."},
     {6, kColumn, "Formula used :Urms = sqrt(3*R*t/M)"},
 };
-constexpr std::string_view kRmsItems[] = {"Urms", "Moles of gas", "Temperature", "Exit to previous menu"};
+constexpr std::string_view kRmsItems[] = {"Urms", "Molar mass", "Temperature", "Exit to previous menu"};
 constexpr VariableMenu kRmsMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kRmsItems,
                                 .clear_bottom = 10, .clear_left = 49, .caption_row = 6};
 constexpr Quantity kRmsQuantities[] = {
     {{"SOLVE FOR Urms", 49}, {9, kColumn, "Enter Urms     (meters/second)  :", " m/s"},
      {.row = 14, .col = kColumn, .label = "Root mean square velocity   :", .unit = " m/s", .colour = kBoxColour}},
-    {{"SOLVE FOR MOLES", 48}, {10, kColumn, "Enter Kilomole weight           :", kMolarMassUnit},
-     {14, kColumn, "Moles            :", kMolarMassUnit}},
+    {{"SOLVE FOR MOLAR MASS", 48}, {10, kColumn, "Enter Kilomole weight           :", kMolarMassUnit},
+     {14, kColumn, "Molar mass       :", kMolarMassUnit}},
     {{"SOLVE FOR TEMPERATURE", 50}, {12, kColumn, "Enter Temperature    (Kelvins)  :", " K"},
      {17, kColumn, "Temperature      :", " Kelvins"}},
 };

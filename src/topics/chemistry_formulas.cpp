@@ -1,6 +1,7 @@
 #include "topics/chemistry_formulas.h"
 
-#include <cmath>
+#include "topics/magnitudes.h"
+#include "topics/wide.h"
 
 namespace chemistry {
 
@@ -8,6 +9,8 @@ using solver::answer;
 using solver::answers;
 using solver::divide_by_zero;
 using solver::error_line;
+using topics::first_negative;
+using topics::Wide;
 
 namespace {
 
@@ -24,11 +27,15 @@ Solved ideal_gas_law(std::size_t unknown, const Values& x) {
     using namespace ideal_gas;
     constexpr double R = kGasConstantLitreAtm;
     const double p = x[pressure], v = x[volume], n = x[moles], t = x[temperature];
+    if (auto refused = first_negative({{p, topics::kNegativePressure}, {v, topics::kNegativeVolume},
+                                       {n, topics::kNegativeMoles}, {t, topics::kNegativeTemperature}}))
+        return *refused;
+    const Wide nrt = Wide(R) * t * n, pv = Wide(v) * p;
     switch (unknown) {
-    case pressure: return answer(v != 0.0 ? R * t * n / v : 0.0);
-    case volume: return answer(p != 0.0 ? R * t * n / p : 0.0);
-    case moles: return answer(t != 0.0 ? v * p / (R * t) : 0.0);
-    default: return answer(n != 0.0 ? v * p / (R * n) : 0.0);
+    case pressure: return answer(v != 0.0 ? (nrt / v).value() : 0.0);
+    case volume: return answer(p != 0.0 ? (nrt / p).value() : 0.0);
+    case moles: return answer(t != 0.0 ? (pv / (Wide(R) * t)).value() : 0.0);
+    default: return answer(n != 0.0 ? (pv / (Wide(R) * n)).value() : 0.0);
     }
 }
 
@@ -38,19 +45,23 @@ Solved van_der_waals(std::size_t unknown, const Values& x) {
     using namespace vdw;
     constexpr double R = kGasConstantLitreAtm;
     const double v = x[volume], n = x[moles];
+    if (auto refused = first_negative({{x[pressure], topics::kNegativePressure}, {v, topics::kNegativeVolume},
+                                       {n, topics::kNegativeMoles}, {x[temperature], topics::kNegativeTemperature}}))
+        return *refused;
     Solved s;
     if (unknown == pressure ? v == 0.0 : n == 0.0) return s;
     const double free_volume = v - n * x[b];
     if (free_volume <= 0.0) return error_line(kVolumeTooSmall);
     if (unknown == pressure) {
         const double t = x[temperature];
-        s.results[real] = R * t * n / free_volume - (n / v) * (n / v) * x[a];
-        s.results[ideal_pressure] = R / v * t * n;
+        s.results[real] = (Wide(R) * t * n / free_volume).value() - (Wide(n / v) * (n / v) * x[a]).value();
+        s.results[ideal_pressure] = (Wide(R) / v * t * n).value();
         return s;
     }
     const double p = x[pressure];
-    s.results[real] = ((n / v) * (n / v) * x[a] + p) * free_volume / (R * n);
-    s.results[ideal_temperature] = p * v / (R * n);
+    const Wide corrected_pressure = (Wide(n / v) * (n / v) * x[a]).value() + p;
+    s.results[real] = (corrected_pressure * free_volume / (Wide(R) * n)).value();
+    s.results[ideal_temperature] = (Wide(p) * v / (Wide(R) * n)).value();
     return s;
 }
 
@@ -61,19 +72,23 @@ Solved rms_velocity(std::size_t unknown, const Values& x) {
     case velocity:
         if (m == 0.0) return divide_by_zero();
         if (m < 0.0 || t < 0.0) return error_line(kNegativeMassOrTemperature);
-        return answer(std::sqrt(kDegreesOfFreedom / m * kGasConstantJoules * t * kMolesPerKilomole));
+        return answer(sqrt(Wide(kDegreesOfFreedom) / m * kGasConstantJoules * t * kMolesPerKilomole).value());
     case molar_mass:
         if (u <= 0.0) return answer(0.0);
         if (t < 0.0) return error_line(kNegativeMassOrTemperature);
-        return answer(kDegreesOfFreedom / (u * u) * kGasConstantJoules * t * kMolesPerKilomole);
+        return answer((Wide(kDegreesOfFreedom) / (Wide(u) * u) * kGasConstantJoules * t * kMolesPerKilomole).value());
     default:
         if (m < 0.0) return error_line(kNegativeMassOrTemperature);
-        return answer(kOneOverThreeR * m * u * u / kMolesPerKilomole);
+        return answer((Wide(kOneOverThreeR) * m * u * u / kMolesPerKilomole).value());
     }
 }
 
 Solved energy_change(std::size_t, const Values& x) {
     using namespace energy;
+    if (auto refused = first_negative({{x[initial_volume], topics::kNegativeVolume},
+                                       {x[final_volume], topics::kNegativeVolume},
+                                       {x[pressure], topics::kNegativePressure}}))
+        return *refused;
     const double w = -((x[final_volume] - x[initial_volume]) * x[pressure]);  // done on the gas, in L·atm
     return answers({w, kJoulesPerLitreAtm * w, w * kJoulesPerLitreAtm + x[heat]});
 }

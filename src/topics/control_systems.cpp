@@ -59,7 +59,7 @@ constexpr Description kOvershoot{
 
 constexpr Heading kResponseHeadings[] = {
     {6, kCentred, " Solve for Settling Time and Time to peak"},
-    {8, 10, "Equations used:  2nd order approx:  Ts=4/zeta*natural_freq", kTextColour},
+    {8, 10, "Equations used:  2nd order approx:  Ts=4/(zeta*natural_freq)", kTextColour},
     {9, 10, "                 Tp = π/(wn*sqrt(1-zeta^2))", kTextColour},
 };
 constexpr Prompt kResponsePrompts[] = {

@@ -9,6 +9,8 @@ namespace {
 // The formulas hold only between no damping and critical damping.
 constexpr std::string_view kNotUnderdamped = "Zeta must be between 0 and 1 (an underdamped system).";
 constexpr std::string_view kNegativeOvershoot = "The overshoot can not be negative.";
+// No underdamped system overshoots by more than its whole step.
+constexpr std::string_view kOvershootAboveStep = "The overshoot can not be above 100 %.";
 constexpr std::string_view kNegativeFrequency = "The natural frequency must be greater than zero.";
 
 bool underdamped(double zeta) { return zeta > 0.0 && zeta < 1.0; }
@@ -36,12 +38,13 @@ Solved overshoot_or_zeta(std::size_t, const Values& x) {
     Solved s{.results = x};
     if (x[zeta] == 0.0) {
         if (x[percent] < 0.0) return solver::error_line(kNegativeOvershoot);
+        if (x[percent] > 100.0) return solver::error_line(kOvershootAboveStep);
         if (x[percent] != 0.0) s.results[zeta] = zeta_for(std::log(0.01 * x[percent]) * kMinusOneOverPi);
         return s;
     }
     if (!underdamped(x[zeta])) return solver::error_line(kNotUnderdamped);
     const double z = x[zeta];
-    s.results[percent] = std::pow(kE, (-kPi / std::sqrt(1.0 - z * z)) * z) * 100.0;
+    s.results[percent] = std::exp((-kPi / std::sqrt(1.0 - z * z)) * z) * 100.0;
     return s;
 }
 

@@ -1,6 +1,8 @@
 // The formulas of Control Systems: the step response of a second-order,
 // underdamped system.
 #pragma once
+#include <numbers>
+
 #include "solver/description.h"
 
 namespace control {
@@ -9,7 +11,7 @@ using solver::Solved;
 using solver::Values;
 
 inline constexpr double kPi = 3.14159265359;
-inline constexpr double kE = 2.7183;  // the base of the overshoot's power
+inline constexpr double kE = std::numbers::e;  // the base of the overshoot's exponential
 inline constexpr double kMinusOneOverPi = -0.3183098861837697;
 inline constexpr int kSearchSteps = 100;
 

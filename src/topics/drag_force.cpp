@@ -61,7 +61,7 @@ bool ask_coefficient(PassPrompts& prompts, const Prompt& p, double& c) {
     for (;;) {
         if (!prompts.ask(p, c)) return false;
         if (drag_coefficient_accepted(c)) break;
-        show_notice("0 < p < 1.0 must be true - reenter data.", colours().error_message, false);
+        show_notice("0 < C <= 1.0 must be true - reenter data.", colours().error_message, false);
     }
     clear_messages_line();
     return true;

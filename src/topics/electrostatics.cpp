@@ -51,6 +51,13 @@ constexpr Named kCoulombInputs[] = {
     {coulomb::force, "Force", "Fe", "N", "Fe = k·q1·q2/r²"},
     {coulomb::charge1, "Charge Q1", "q1", "C"},
 };
+// Every line shows one of the values, the one solved for among them.
+constexpr Named kCoulombOutputs[] = {
+    {coulomb::force, "Electric force", "Fe", "N"},
+    {coulomb::separation, "Separation", "r", "m"},
+    {coulomb::charge1, "Charge Q1", "q1", "C"},
+    {coulomb::charge2, "Charge Q2", "q2", "C"},
+};
 
 constexpr Description kCoulombsLaw{
     .subject = "Coulombs Law",
@@ -70,6 +77,7 @@ constexpr Description kCoulombsLaw{
     .id = "electrostatics.coulomb",
     .formulas = kCoulombFormulas,
     .inputs = kCoulombInputs,
+    .outputs = kCoulombOutputs,
 };
 
 constexpr Heading kFieldHeadings[] = {
@@ -107,6 +115,7 @@ constexpr Description kFieldAndVoltage{
     .formula = field_and_voltage,
     .offered = point_charge::field,
     .constants = kFieldConstants,
+    .offers_last_result = true,
     .hint_subject = "Electric Field",
     .id = "electrostatics.field",
     .formulas = kFieldFormulas,
@@ -141,6 +150,7 @@ constexpr Description kPlateCapacitor{
     .results = kCapacitorResults,
     .formula = plate_capacitor,
     .constants = kCapacitorConstants,
+    .offers_last_result = true,
     .id = "electrostatics.capacitor",
     .formulas = kCapacitorFormulas,
     .inputs = kCapacitorInputs,
@@ -174,6 +184,7 @@ constexpr Description kInductance{
     .prompts = kInductancePrompts,
     .results = kInductanceResults,
     .formula = inductance,
+    .offers_last_result = true,
     .id = "electrostatics.inductance",
     .formulas = kInductanceFormulas,
     .inputs = kInductanceInputs,

@@ -7,7 +7,7 @@ namespace electrostatics {
 using solver::Solved;
 using solver::Values;
 
-inline constexpr double kCoulomb = 8990000000.0;  // k, N·m²/C²
+inline constexpr double kCoulomb = 8.988e9;  // k, N·m²/C², as the solver's heading states it
 // 4π·εo, with εo = 8.85e-12 F/m, the permittivity of free space
 inline constexpr double kFourPiEpsilon = 1.1121237993708601e-10;
 inline constexpr double kPermittivity = 8.85e-12;  // εo, F/m

@@ -18,8 +18,8 @@ constexpr std::string_view kCoulomb[] = {
     "attract, and a negative force means attraction.",
     "The formula used is:  Fe = k*(q1*q2)/r^2",
     "with q1, q2 in coulombs, r in meters and Fe in Newtons.  The",
-    "constant k = 1/(4*π*εo) = 8.988e9 N*m²/C², that is",
-    "k = contains the permittivity of free space.",
+    "constant k = 1/(4*π*εo) = 8.988e9 N*m²/C², that is,",
+    "k contains the permittivity of free space.",
     "end",
 };
 
@@ -29,13 +29,13 @@ constexpr std::string_view kFieldVoltage[] = {
     "second charge q placed in the field feels the force F = q*E",
     "and, by Newton's second law, is accelerated by it.",
     "The strength of the field of a point charge is found",
-    "by the formula:  E = q/4*π*εo*r² where q = charge, εo",
+    "by the formula:  E = q/(4*π*εo*r²) where q = charge, εo",
     "= permittivity of free space (8.85e-12 F/m) and r = the",
     "distance from the charge to the point of interest.",
     "The VOLTAGE (electric potential) is the work needed per",
     "coulomb to bring a small test charge from very far away to a",
     "point at the distance r, in J/C (volts), from the charged",
-    "particle. The formula V = q/4*π*εo*r is used to",
+    "particle. The formula V = q/(4*π*εo*r) is used to",
     "calculate it; for a point charge V = E*r.",
     "end",
 };

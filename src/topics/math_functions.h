@@ -3,3 +3,7 @@
 #pragma once
 
 void math_functions_menu();
+
+struct TopicMenu;
+// The tools as the catalogue reads them: a topic without items.
+const TopicMenu& math_topic();

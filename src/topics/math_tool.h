@@ -65,6 +65,22 @@ struct MathTool {
     std::span<const ToolLine> lines;
 };
 
+// A tool's computation as a solver formula, for the catalogue: the results
+// in the slots the tool's lines read.
+template <Values (*Compute)(const Values&)>
+solver::Solved tool_formula(std::size_t, const Values& x) {
+    return solver::Solved{.results = Compute(x)};
+}
+
+// A tool as the catalogue reads it: no screen, only what it is and its formula.
+constexpr solver::Description described_tool(std::string_view id, std::string_view title,
+                                             std::span<const std::string_view> formulas,
+                                             std::span<const solver::Named> entries,
+                                             std::span<const solver::Named> results, solver::Formula formula) {
+    return {.subject = title, .formula = formula, .id = id, .title = title, .formulas = formulas,
+            .inputs = entries, .outputs = results};
+}
+
 // The tool loop: each pass clears the work area, writes the headings, asks
 // every field in turn and hands the values entered to show; then it asks
 // whether to do another calculation. Escape in a field or a "no" ends it,

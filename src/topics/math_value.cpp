@@ -10,8 +10,6 @@ bool ordinary_size(double v) { return (v >= 0.01 && v <= 100.0) || (v >= -100.0 
 }  // namespace
 
 std::string math_value_text(double value) {
-    // A zero has no sign worth showing: a root of -0 reads as 0.
-    if (value == 0.0) value = 0.0;
     return c_format(ordinary_size(value) ? "%.3lf" : "%1.3e", value);
 }
 

@@ -13,7 +13,7 @@ using solver::Values;
 enum class System2x3 {
     unique,                // the first variable stands in the last column
     unique_homogeneous,    // the same, and it is zero
-    zero_matrix,           // no coefficient at all
+    zero_matrix,           // no coefficient and nothing on the right
     homogeneous_infinite,  // one equation left over, with nothing on its right
     dependent_infinite,    // one equation left over, the other one a multiple of it
     no_solution,           // the second row reduces to 0 = a non-zero number
@@ -33,6 +33,7 @@ struct Reduced3x4 {
     std::array<std::array<double, 4>, 3> reduced{};  // after the backward steps
     std::array<std::array<double, 3>, 3> inverse{};
     double determinant = 0.0;  // from the entered values
+    bool has_inverse = false;
 };
 Reduced3x4 reduce_3x4(const Values& entries);
 

@@ -4,3 +4,9 @@
 
 void matrix_2x3();
 void matrix_3x4();
+
+// What each tool is, for the catalogue: its entries, its results and its
+// formulas, over the tool's own computation.
+namespace solver { struct Description; }
+const solver::Description& matrix_2x3_described();
+const solver::Description& matrix_3x4_described();

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "topics/magnitudes.h"
+#include "topics/wide.h"
+
 namespace optics {
 
 using solver::answer;
@@ -9,14 +12,15 @@ using solver::answers;
 using solver::divide_by_zero;
 using solver::error_box;
 using solver::error_line;
+using topics::Wide;
 
 namespace {
 
 constexpr std::string_view kNoTotalReflection =
     "Total reflection not possible if the\n"
-    "index of the material n1 is less\n"
-    "than or equal to the index of the\n"
-    "material n2 the ray is leaving.";
+    "index of the material n1 the ray is\n"
+    "leaving is less than or equal to\n"
+    "the index of the material n2.";
 // An index of zero or below describes no material light can cross.
 constexpr std::string_view kIndexNotPositive = "A refractive index must be greater than zero.";
 constexpr std::string_view kSpeedNotPositive = "The speed of light in a medium must be greater than zero.";
@@ -45,11 +49,17 @@ Solved brewster_angle(std::size_t, const Values& x) {
 Solved double_slit(std::size_t, const Values& x) {
     using namespace interference;
     const double d = x[slit_distance], l = x[screen_distance], lambda = x[wavelength];
-    if (d == 0.0 || lambda / d <= 0.0 || lambda <= 0.0 || d * d - lambda * lambda <= 0.0) return error_box(kBadSlitData);
+    if (d == 0.0 || lambda / d <= 0.0 || lambda <= 0.0 || lambda >= d) return error_box(kBadSlitData);
+    if (auto refused = topics::first_negative({{l, topics::kNegativeDistance}})) return *refused;
     const double theta_max = std::asin(lambda / d), theta_min = std::asin(kHalfOrder * lambda / d);
+    // L·λ/√(d² − λ²), the root taken as √((d − λ)(d + λ)) so that neither
+    // square overflows nor cancels; the minimum's alike with λ/2.
+    const auto distance = [&](double order) {
+        const double path = order * lambda;
+        return (Wide(path) * l / sqrt(Wide(d - path) * (d + path))).value();
+    };
     return answers({theta_max, theta_max * kDegreesPerRadian, theta_min, theta_min * kDegreesPerRadian,
-                            lambda * l / std::sqrt(d * d - lambda * lambda),
-                            kHalfOrder * lambda * l / std::sqrt(d * d - kHalfOrderSquared * lambda * lambda)});
+                    distance(1.0), distance(kHalfOrder)});
 }
 
 // A zero anywhere, entered or left by a zero divisor, gives no answer.
@@ -72,8 +82,13 @@ Solved rayleigh_solver(std::size_t unknown, const Values& x) {
     const Solved s = rayleigh_criterion(unknown, x);
     if (s.refused()) return s;
     Solved r = answer(s.results[solved]);
-    if (unknown == wavelength) r.results[angstroms] = s.results[in_other_units];
-    if (unknown == separation) r.results[degrees] = s.results[in_other_units];
+    r.left_out = 1u << angstroms | 1u << degrees;
+    // The wavelength's ångströms or the angle's degrees; the diameter has neither.
+    if (unknown != diameter) {
+        const std::size_t besides = unknown == wavelength ? angstroms : degrees;
+        r.results[besides] = s.results[in_other_units];
+        r.left_out &= ~(1u << besides);
+    }
     return r;
 }
 

@@ -76,6 +76,5 @@ inline constexpr Material kMaterials[] = {
 inline constexpr double kRayleighFactor = 1.22;       // first zero of the Airy disc
 inline constexpr double kOneOverRayleighFactor = 0.819672131147541;
 inline constexpr double kHalfOrder = 0.5;      // the minimum lies half an order out
-inline constexpr double kHalfOrderSquared = 0.25;
 
 }  // namespace optics

@@ -2,19 +2,22 @@
 
 #include <cmath>
 
+#include "topics/magnitudes.h"
+#include "topics/wide.h"
+
 namespace physics_level1 {
 
 using solver::answer;
 using solver::divide_by_zero;
 using solver::error_line;
+using topics::first_negative;
+using topics::kCannotBeNegative;
 
 namespace {
 
-// The wave-speed formula has no real answer for these, and a negative length
-// or mass would give a misleading travel time or mass.
-constexpr std::string_view kNegativeStringValues = "Tension, density and length can not be negative.";
-constexpr std::string_view kNegativeRadius = "The radius of the arc must be greater than zero.";
-constexpr std::string_view kNegativeWavelength = "The wavelength must be greater than zero.";
+// The wave-speed formula has no real answer for a negative tension.
+constexpr std::string_view kNegativeTension = kCannotBeNegative<"The tension">;
+constexpr std::string_view kNegativeWavelength = kCannotBeNegative<"The wavelength">;
 
 // The three laws of the form product = sign × (first × second), their
 // quantities in that order; solved for any of the three.
@@ -26,12 +29,21 @@ Solved product_law(std::size_t unknown, const Values& x, double sign = 1.0) {
 
 }  // namespace
 
-Solved newtons_second_law(std::size_t unknown, const Values& x) { return product_law(unknown, x); }
+Solved newtons_second_law(std::size_t unknown, const Values& x) {
+    if (auto refused = first_negative({{x[newton::mass], topics::kNegativeMass}})) return *refused;
+    return product_law(unknown, x);
+}
 
-Solved simple_momentum(std::size_t unknown, const Values& x) { return product_law(unknown, x); }
+Solved simple_momentum(std::size_t unknown, const Values& x) {
+    if (auto refused = first_negative({{x[momentum::mass], topics::kNegativeMass}})) return *refused;
+    return product_law(unknown, x);
+}
 
 // F = -kx: the spring pulls against its stretch.
-Solved hookes_law(std::size_t unknown, const Values& x) { return product_law(unknown, x, -1.0); }
+Solved hookes_law(std::size_t unknown, const Values& x) {
+    if (auto refused = first_negative({{x[hooke::spring_constant], topics::kNegativeSpringConstant}})) return *refused;
+    return product_law(unknown, x, -1.0);
+}
 
 Solved wave_numbers(std::size_t, const Values& x) {
     using namespace waves;
@@ -58,7 +70,11 @@ Solved wave_velocity_on_string(std::size_t, const Values& x) {
         else mu = x[mass] / x[length];
     }
     if (mu == 0.0) return divide_by_zero(boxes + 1);
-    if (x[tension] < 0.0 || mu < 0.0 || x[length] < 0.0) return error_line(kNegativeStringValues);
+    if (auto refused = first_negative({{x[tension], kNegativeTension},
+                                       {x[density], topics::kNegativeDensity},
+                                       {x[length], topics::kNegativeLength},
+                                       {x[mass], topics::kNegativeMass}}))
+        return *refused;
     // The roots are taken apart so that a huge tension over a tiny density
     // does not overflow on the way to a speed that fits, and the travel time
     // L / v is taken the same way round, so that a speed too large to hold
@@ -78,8 +94,8 @@ Solved uniform_circular_motion(std::size_t, const Values& x) {
     using namespace circular;
     const double v = x[velocity], r = x[radius];
     if (r == 0.0) return divide_by_zero();
-    if (r < 0.0) return error_line(kNegativeRadius);
-    return answer(v == 0.0 ? 0.0 : v * v / r);
+    if (auto refused = first_negative({{r, topics::kNegativeRadius}})) return *refused;
+    return answer((topics::Wide(v) * v / r).value());
 }
 
 }  // namespace physics_level1

@@ -553,6 +553,7 @@ constexpr Description kGravitation{
     // The value offered is the last force had (G itself at first).
     .offers_last_result = true,
     .first_offer = kGravitationalConstant,
+    .no_new_result_notice = "No new force was had: the value offered is from before.",
     .keeps_screen = true,
     .id = "physics2.gravitational",
     .formulas = kGravitationFormulas,

@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "topics/degrees.h"
+#include "topics/magnitudes.h"
 #include "topics/quadratic_roots.h"
+#include "topics/wide.h"
 
 namespace physics_level2 {
 
 using solver::answer;
 using solver::divide_by_zero;
 using solver::error_line;
+using topics::first_negative;
+using topics::kNegativeDistance;
+using topics::kNegativeMass;
+using topics::Wide;
 
 namespace {
-
-// A square root of a negative ratio has no real value: said in words, never
-// shown as a number.
-constexpr std::string_view kNoRealVelocity = "No real velocity: K and m must have the same sign.";
-constexpr std::string_view kNoRealFrequency = "No real frequency: k and m must have the same sign.";
 
 constexpr unsigned bit(std::size_t slot) { return 1u << slot; }
 
@@ -58,9 +60,11 @@ Solved kinematics_displacement(std::size_t unknown, const Values& x) {
     using namespace kinematics2;
     const double d = x[displacement], vo = x[initial_velocity], a = x[acceleration], t = x[time];
     switch (unknown) {
-    case displacement: return answer(0.5 * t * t * a + t * vo);
+    // Factored so that no t² of a long or a short time overflows or
+    // underflows on the way.
+    case displacement: return answer((0.5 * a * t + vo) * t);
     case initial_velocity: return t == 0.0 ? divide_by_zero() : answer(d / t - 0.5 * t * a);
-    case acceleration: return t == 0.0 ? divide_by_zero() : answer((d - t * vo) * 2.0 / (t * t));
+    case acceleration: return t == 0.0 ? divide_by_zero() : answer((d / t - vo) * 2.0 / t);
     default: return time_to_displacement(x);
     }
 }
@@ -70,13 +74,14 @@ Solved projectile_range(std::size_t, const Values& x) {
     const double v = x[velocity], g = x[gravity], degrees = x[angle];
     if (g == 0.0) return divide_by_zero();
     if (degrees == 0.0 && v == 0.0) return answer(0.0);
-    const double theta = kDegreesToRadians * degrees;
-    return answer(std::sin(2.0 * theta) / g * v * v);
+    return answer(topics::sin_degrees(2.0 * degrees) / g * v * v);
 }
 
 Solved drag_force(std::size_t, const Values& x) {
     using namespace drag;
-    return answer(x[velocity] * x[velocity] * 0.5 * x[coefficient] * x[density] * x[area]);
+    // The area typed is made positive, and the density is one of the menu's.
+    const Wide v = x[velocity];
+    return answer((v * v * 0.5 * x[coefficient] * x[density] * x[area]).value());
 }
 
 bool drag_coefficient_accepted(double c) { return c > 0.0 && c <= 1.0; }
@@ -97,71 +102,75 @@ Solved doppler_shift(std::size_t, const Values& x) {
 
 Solved mechanical_energy(std::size_t, const Values& x) {
     using namespace mechanical;
-    return answer((0.5 * x[velocity] * x[velocity] + x[height] * x[gravity]) * x[mass]);
+    if (auto refused = first_negative({{x[mass], kNegativeMass}})) return *refused;
+    const Wide v = x[velocity], m = x[mass];
+    return answer((v * v * 0.5 * m).value() + (m * x[height] * x[gravity]).value());
 }
 
 Solved kinetic_energy(std::size_t unknown, const Values& x) {
     using namespace kinetic;
-    const double k = x[energy], m = x[mass], v = x[velocity];
+    const Wide k = x[energy], m = x[mass], v = x[velocity];
+    if (auto refused = first_negative({{x[mass], kNegativeMass}, {x[energy], topics::kNegativeKineticEnergy}}))
+        return *refused;
     switch (unknown) {
-    case energy: return answer(0.5 * v * v * m);
-    case mass: return v == 0.0 ? divide_by_zero() : answer(2.0 / (v * v) * k);
-    default: {
-        if (m == 0.0) return divide_by_zero();
-        const double ratio = 2.0 / m * k;
-        return ratio < 0.0 ? error_line(kNoRealVelocity) : answer(std::sqrt(ratio));
-    }
+    case energy: return answer((v * v * 0.5 * m).value());
+    case mass: return x[velocity] == 0.0 ? divide_by_zero() : answer((k * 2.0 / (v * v)).value());
+    default: return x[mass] == 0.0 ? divide_by_zero() : answer(sqrt(k * 2.0 / m).value());
     }
 }
 
 Solved angular_frequency(std::size_t unknown, const Values& x) {
     using namespace oscillator;
     double w = x[frequency], k = x[spring_constant], m = x[mass];
+    if (auto refused = first_negative({{k, topics::kNegativeSpringConstant}, {m, kNegativeMass}})) return *refused;
     switch (unknown) {
     case frequency:
         if (m == 0.0) return divide_by_zero();
-        if (k / m < 0.0) return error_line(kNoRealFrequency);
-        w = k == 0.0 ? 0.0 : std::sqrt(k / m);
+        w = sqrt(Wide(k) / m).value();
         break;
-    case spring_constant: k = m * w * w; break;
+    case spring_constant: k = (Wide(m) * w * w).value(); break;
     default:
         if (w == 0.0) return divide_by_zero();
-        m = k / (w * w);
+        m = (Wide(k) / (Wide(w) * w)).value();
         break;
     }
     Solved s;
     s.results[solved] = unknown == frequency ? w : unknown == spring_constant ? k : m;
     // Without a spring or a mass there is nothing that swings.
     if (k == 0.0 || m == 0.0) s.left_out |= bit(period);
-    else s.results[period] = std::sqrt(m / k) * kTwoPi;
+    else s.results[period] = (sqrt(Wide(m) / k) * kTwoPi).value();
     return s;
 }
 
 Solved spring_work(std::size_t, const Values& x) {
     using namespace spring;
     const double k = x[spring_constant], xi = x[initial_location], xf = x[final_location];
-    return answer(0.5 * k * xi * xi - 0.5 * k * xf * xf);
+    return answer((topics::difference_of_squares(xi, xf) * 0.5 * k).value());
 }
 
 Solved work_to_accelerate(std::size_t, const Values& x) {
     using namespace particle_work;
-    const double m = x[mass], vi = x[initial_velocity], vf = x[final_velocity];
+    if (auto refused = first_negative({{x[mass], kNegativeMass}})) return *refused;
+    const Wide work = topics::difference_of_squares(x[final_velocity], x[initial_velocity]) * 0.5 * x[mass];
     Solved s;
-    s.results[joules] = 0.5 * m * vf * vf - 0.5 * m * vi * vi;
-    s.results[mev] = s.results[joules] * kJoulesToMev;
+    s.results[joules] = work.value();
+    s.results[mev] = (work * kJoulesToMev).value();
     return s;
 }
 
 Solved potential_energy(std::size_t, const Values& x) {
     using namespace potential;
-    return answer(x[mass] * x[gravity] * x[height]);
+    if (auto refused = first_negative({{x[mass], kNegativeMass}})) return *refused;
+    return answer((Wide(x[mass]) * x[gravity] * x[height]).value());
 }
 
 Solved gravitational_force(std::size_t, const Values& x) {
     using namespace gravitation;
     const double r = x[distance];
+    if (auto refused = first_negative({{x[mass1], kNegativeMass}, {x[mass2], kNegativeMass}, {r, kNegativeDistance}}))
+        return *refused;
     if (r == 0.0) return divide_by_zero();
-    return answer(kGravitationalConstant * x[mass1] * x[mass2] / (r * r));
+    return answer((Wide(kGravitationalConstant) * x[mass1] * x[mass2] / (Wide(r) * r)).value());
 }
 
 void MassSums::add(double m, double x, double y) {

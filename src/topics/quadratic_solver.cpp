@@ -41,6 +41,7 @@ constexpr int kFieldCol = 35;
 constexpr int kRootCol = 20;
 
 constexpr std::string_view kPickItems[] = {"Edit A", "Edit B", "Edit C", "Exit"};
+constexpr std::string_view kNotAQuadratic = "You've got a line not a quadratic (X² term=0)";
 constexpr int kExit = 4;
 
 void draw_headings() {
@@ -91,8 +92,7 @@ void show_roots(const Parabola& p) {
 void report_a_line() {
     const ColourScheme& c = colours();
     show_notice("Press a key to continue.", c.menu_box, false);
-    drop_second_code(
-        message_box(14, 12, c.error_message, c.menu_text, "You've got a line not a quadratic (X² term=0)"));
+    drop_second_code(message_box(14, 12, c.error_message, c.menu_text, kNotAQuadratic));
 }
 
 struct Rounds {
@@ -123,7 +123,50 @@ bool next_round(Rounds& r) {
     return true;
 }
 
+namespace slot {
+enum : std::size_t { a, b, c };  // entered
+enum : std::size_t { solution1, solution2, real_part, imaginary_part, minimum_at, maximum_at };  // results
+}
+constexpr unsigned bit(std::size_t slot) { return 1u << slot; }
+
+// The roots as the solver shows them: two real ones, or the real and
+// imaginary parts of the pair; the vertex as a minimum or a maximum.
+solver::Solved quadratic_formula(std::size_t, const solver::Values& x) {
+    using namespace slot;
+    if (x[a] == 0.0) return solver::error_box(kNotAQuadratic);
+    const Parabola p = parabola_of(x[a], x[b], x[c]);
+    const bool real = p.roots == quadratic::real;
+    solver::Solved s;
+    s.results[real ? solution1 : real_part] = p.first;
+    s.results[real ? solution2 : imaginary_part] = p.second;
+    s.results[p.minimum ? minimum_at : maximum_at] = p.vertex;
+    s.left_out = (real ? bit(real_part) | bit(imaginary_part) : bit(solution1) | bit(solution2)) |
+                 bit(p.minimum ? maximum_at : minimum_at);
+    return s;
+}
+
+constexpr std::string_view kFormulas[] = {"A·x² + B·x + C = 0", "x = (-B ± √(B² - 4·A·C))/(2·A)",
+                                          "x = -B/(2·A) ± i·√(4·A·C - B²)/(2·A), for B² < 4·A·C",
+                                          "vertex at x = -B/(2·A)"};
+constexpr solver::Named kEntries[] = {
+    {slot::a, "A", "A", solver::kUnitless},
+    {slot::b, "B", "B", solver::kUnitless},
+    {slot::c, "C", "C", solver::kUnitless},
+};
+constexpr solver::Named kResults[] = {
+    {slot::solution1, "Solution 1", "x1", solver::kUnitless},
+    {slot::solution2, "Solution 2", "x2", solver::kUnitless},
+    {slot::real_part, "Real part", "Re x", solver::kUnitless},
+    {slot::imaginary_part, "Imaginary part", "Im x", solver::kUnitless},
+    {slot::minimum_at, "Min at", "xv", solver::kUnitless},
+    {slot::maximum_at, "Max at", "xv", solver::kUnitless},
+};
+constexpr solver::Description kDescribed =
+    math_tool::described_tool("math.quadratic", "Solve Quadratic", kFormulas, kEntries, kResults, quadratic_formula);
+
 }  // namespace
+
+const solver::Description& quadratic_solver_described() { return kDescribed; }
 
 void quadratic_solver() {
     Rounds rounds;

@@ -14,3 +14,7 @@ struct Parabola {
 Parabola parabola_of(double a, double b, double c);
 
 void quadratic_solver();
+
+// What the solver is, for the catalogue: A, B and C, the roots and the vertex.
+namespace solver { struct Description; }
+const solver::Description& quadratic_solver_described();

@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "topics/degrees.h"
+#include "topics/magnitudes.h"
+#include "topics/wide.h"
+
 namespace quantum {
 
 using solver::divide_by_zero;
 using solver::error_line;
+using topics::first_negative;
+using topics::Wide;
 
 namespace {
 
@@ -23,11 +29,12 @@ Solved spectral_radiancy(std::size_t, const Values& x) {
     const double t = x[temperature];
     if (t == 0.0) return divide_by_zero();
     // No body is colder than absolute zero: a negative peak would mislead.
-    if (t < 0.0) return error_line("The temperature must be above absolute zero (0 °K).");
+    if (auto refused = first_negative({{t, topics::kNegativeTemperature}})) return *refused;
     Solved s;
     s.results[peak_metres] = kWien / t;
     s.results[peak_angstroms] = s.results[peak_metres] * kAngstromsPerMetre;
-    s.results[radiancy] = ((t * t) * (t * t)) * kStefanBoltzmann;
+    const Wide square = Wide(t) * t;
+    s.results[radiancy] = (square * square * kStefanBoltzmann).value();
     return s;
 }
 
@@ -36,15 +43,16 @@ Solved de_broglie_wavelength(std::size_t, const Values& x) {
     if (v == 0.0) return divide_by_zero();
     // A negative potential slows the electron down: there is no real root.
     if (v < 0.0) return error_line("The accelerating voltage must be greater than zero.");
-    return length(kPlanck / std::sqrt(kTwoElectronMassCharge * v));
+    return length((kPlanck / sqrt(Wide(kTwoElectronMassCharge) * v)).value());
 }
 
 Solved compton_shift(std::size_t, const Values& x) {
-    return length(((1.0 - std::cos(kDegreesToRadians * x[photon::angle])) * kPlanck) * kOverElectronMassC);
+    return length(((1.0 - topics::cos_degrees(x[photon::angle])) * kPlanck) * kOverElectronMassC);
 }
 
 Solved uncertainty(std::size_t, const Values& x) {
     if (x[0] == 0.0) return divide_by_zero();
+    if (auto refused = first_negative({{x[0], topics::kNegativeUncertainty}})) return *refused;
     return solver::answer(kPlanckOverFourPi / x[0]);
 }
 

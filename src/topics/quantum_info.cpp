@@ -34,7 +34,7 @@ constexpr std::string_view kCompton[] = {
     "recoiling electron and leaves with less energy and so a longer",
     "wavelength.  The shift is shown in angstroms.",
     "The following formula calculates this shift in wavelength.",
-    "Lambda = (h/Mo*c)*(1-cos(theta))",
+    "Lambda = (h/(Mo*c))*(1-cos(theta))",
     "Where h=planks constant, Mo=rest mass, c=speed of light",
     "and theta equals the scattered angle.",
     "end",
@@ -49,10 +49,10 @@ constexpr std::string_view kUncertainty[] = {
     "lasts only a short time is not sharply defined.",
     "This is not a fault of the instruments: it comes from the",
     "wave nature of matter itself.",
-    "Formulas Used: delta X * delta P >= h/4*PIE",
-    "               delta E * delta T >= h/4*PIE",
-    "where h/4*PIE = 5.273E-35 J*s.  Enter one uncertainty and the",
-    "smallest possible value of the other one is calculated.",
+    "Formulas Used: delta X * delta P >= h/(4*PIE)",
+    "               delta E * delta T >= h/(4*PIE)",
+    "where h/(4*PIE) = 5.273E-35 J*s.  Enter one uncertainty and",
+    "the smallest possible value of the other one is calculated.",
     "end",
 };
 

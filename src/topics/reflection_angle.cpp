@@ -21,7 +21,7 @@ using optics::Material;
 constexpr auto kMaterialTexts = item_texts<kMaterials, &Material::menu_text>();
 
 constexpr Heading kIndexHeadings[] = {
-    {9, 8, "- ENTER REFLECTIVE INDEXES -", &ColourScheme::menu_text},
+    {9, 8, "- ENTER REFRACTIVE INDEXES -", &ColourScheme::menu_text},
     {11, 3, "NOTE: For 589 nm Wavelength (yellow light).", &ColourScheme::error_message},
 };
 // Where the indexes of the material table come from.

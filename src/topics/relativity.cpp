@@ -147,7 +147,7 @@ constexpr Heading kMassHeadings[] = {
     {8, kColumn, "velocity of the mass"},
 };
 constexpr Prompt kMassPrompts[] = {
-    {10, kColumn, "Enter measured mass           :", " units", mass_increase::rest_mass},
+    {10, kColumn, "Enter rest mass               :", " units", mass_increase::rest_mass},
     {.row = 11, .col = kColumn, .text = "Enter Velocity   (m/s)        :", .unit = " m/s", .slot = mass_increase::velocity,
      .within = &kBelowLight, .field_col = 42},
 };
@@ -313,9 +313,9 @@ constexpr Prompt k3dPrompts[] = {
     {13, kColumn, "Velocity in z of moving object (m/s)  :", " m/s", frame3d::uz},
 };
 constexpr ResultLine k3dResults[] = {
-    {15, kColumn, "Velocity of object in x relative to S : ", " m/s", frame3d::x, kBoxColour},
-    {16, kColumn, "Velocity of object in y relative to S : ", " m/s", frame3d::y, kBoxColour},
-    {17, kColumn, "Velocity of object in z relative to S : ", " m/s", frame3d::z, kBoxColour},
+    {15, kColumn, "Velocity of object in x relative to S': ", " m/s", frame3d::x, kBoxColour},
+    {16, kColumn, "Velocity of object in y relative to S': ", " m/s", frame3d::y, kBoxColour},
+    {17, kColumn, "Velocity of object in z relative to S': ", " m/s", frame3d::z, kBoxColour},
 };
 
 constexpr std::string_view k3dFormulas[] = {"ux' = (ux - V)/(1 - ux·V/c²)", "uy' = uy·√(1 - V²/c²)/(1 - ux·V/c²)", "uz' = uz·√(1 - V²/c²)/(1 - ux·V/c²)"};
@@ -326,9 +326,9 @@ constexpr Named k3dInputs[] = {
     {frame3d::uz, "Velocity in z", "uz", "m/s"},
 };
 constexpr Named k3dOutputs[] = {
-    {frame3d::x, "Velocity in x relative to S", "ux'", "m/s"},
-    {frame3d::y, "Velocity in y relative to S", "uy'", "m/s"},
-    {frame3d::z, "Velocity in z relative to S", "uz'", "m/s"},
+    {frame3d::x, "Velocity in x relative to S'", "ux'", "m/s"},
+    {frame3d::y, "Velocity in y relative to S'", "uy'", "m/s"},
+    {frame3d::z, "Velocity in z relative to S'", "uz'", "m/s"},
 };
 
 constexpr Description k3d{

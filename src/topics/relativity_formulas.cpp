@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "topics/magnitudes.h"
+
 namespace relativity {
 
 using solver::answer;
@@ -9,6 +11,8 @@ using solver::divide_by_zero;
 using solver::error_box;
 using solver::error_line;
 using solver::note_line;
+using topics::first_negative;
+using topics::kNegativeMass;
 
 namespace {
 
@@ -37,6 +41,7 @@ double lorentz_factor(double v) {
 Solved kinetic_energy(std::size_t, const Values& x) {
     using namespace kinetic;
     const double v = x[velocity], m0 = x[rest_mass];
+    if (auto refused = first_negative({{m0, kNegativeMass}})) return *refused;
     if (std::abs(v) >= kSpeedOfLight) return error_line(kKineticAtLight);
     if (v == 0.0 || m0 == 0.0) return note_line(kNoKineticEnergy, kNoteColour);
     if (std::abs(v) <= kClassicalLimit) return answer(0.5 * v * v * m0);
@@ -50,6 +55,7 @@ Solved kinetic_energy(std::size_t, const Values& x) {
 Solved relativistic_momentum(std::size_t, const Values& x) {
     using namespace momentum;
     const double v = x[velocity], m = x[mass];
+    if (auto refused = first_negative({{m, kNegativeMass}})) return *refused;
     if (std::abs(v) >= kSpeedOfLight) return error_line(kMomentumAtLight);
     if (v == 0.0 || m == 0.0) return note_line(kNoMomentum, kNoteColour);
     return answer(v * m * lorentz_factor(v));
@@ -68,6 +74,7 @@ Solved lorentz_factor_of(std::size_t, const Values& x) {
 Solved relativistic_mass(std::size_t, const Values& x) {
     using namespace mass_increase;
     const double v = x[velocity];
+    if (auto refused = first_negative({{x[rest_mass], kNegativeMass}})) return *refused;
     Solved s;
     s.results[gamma] = lorentz_factor(v);
     s.results[beta] = speed_parameter(v);
@@ -100,16 +107,19 @@ Solved velocity_addition(std::size_t, const Values& x) {
 Solved total_energy(std::size_t, const Values& x) {
     using namespace total;
     const double m = x[mass], v = x[velocity];
+    if (auto refused = first_negative({{m, kNegativeMass}})) return *refused;
     if (std::abs(v) >= kSpeedOfLight || m == 0.0) return error_box(kValueOutOfRange);
-    // √((γmvc)² + (mc²)²) is γ|m|c²; taken so, a large mass does not
+    // √((γmvc)² + (mc²)²) is γmc²; taken so, a large mass does not
     // overflow in the squares on the way to an energy that fits.
-    return answer(std::abs(m) * kLightSquared * lorentz_factor(v));
+    return answer(m * kLightSquared * lorentz_factor(v));
 }
 
 Solved velocity_in_3d_frame(std::size_t, const Values& x) {
     using namespace frame3d;
     const double V = x[frame];
-    if (std::abs(V) > kSpeedOfLight || std::hypot(x[ux], x[uy], x[uz]) > kSpeedOfLight) return error_box(kValueOutOfRange);
+    // No inertial frame moves at light's speed.
+    if (std::abs(V) >= kSpeedOfLight || std::hypot(x[ux], x[uy], x[uz]) > kSpeedOfLight)
+        return error_box(kValueOutOfRange);
     // The frame and the object both at light's speed, in the same direction.
     const double denominator = one_minus_squared_ratio(x[ux], V);
     if (denominator == 0.0) return divide_by_zero();

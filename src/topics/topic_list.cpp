@@ -3,6 +3,7 @@
 #include "topics/chemistry.h"
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
+#include "topics/math_functions.h"
 #include "topics/optics.h"
 #include "topics/physics_level1.h"
 #include "topics/physics_level2.h"
@@ -16,6 +17,7 @@ std::span<const TopicMenu* const> program_topics() {
         &physics_level2_topic(),
         &chemistry_topic(),
         &electrostatics_topic(),
+        &math_topic(),
         &optics_topic(),
         &relativity_topic(),
         &quantum_topic(),

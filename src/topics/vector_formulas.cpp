@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <initializer_list>
 
 #include "common/number_format.h"
+#include "topics/degrees.h"
 
 namespace vectors {
 
@@ -18,40 +19,68 @@ PlaneAngle plane_angle(double x, double y) {
     return {degrees, degrees * kDegreesToRadians};
 }
 
+namespace {
+
+// Components are measured in units of a power of two near the largest of
+// them: the squares then neither overflow nor underflow, and since the
+// scaling is exact the digits are those of the plain sum of squares
+// wherever that fits a double. The exponent is 0 for the zero vector and
+// for one that is not finite.
+int scale_exponent(std::initializer_list<double> components) {
+    double largest = 0.0;
+    for (const double c : components) largest = std::max(largest, std::fabs(c));
+    return largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
+}
+
+// √(Σ c²) of the components scaled by 2^-exponent, summed in the order given.
+double scaled_length(std::initializer_list<double> components, int exponent) {
+    double sum = 0.0;
+    for (const double c : components) sum += std::ldexp(c, -exponent) * std::ldexp(c, -exponent);
+    return std::sqrt(sum);
+}
+
+// The length of the vector, whatever a double holds of it.
+double length_of(std::initializer_list<double> components) {
+    const int exponent = scale_exponent(components);
+    return std::ldexp(scaled_length(components, exponent), exponent);
+}
+
+}  // namespace
+
 Values to_polar(const Values& x) {
     const double i = x[polar::i], j = x[polar::j];
     const PlaneAngle a = plane_angle(i, j);
     Values r{};
-    r[polar::magnitude] = std::sqrt(j * j + i * i);
+    r[polar::magnitude] = length_of({j, i});
     r[polar::degrees] = a.degrees;
     r[polar::radians] = a.radians;
     return r;
 }
 
 Values to_rectangular(const Values& x) {
-    const double angle = x[rect::angle] * kDegreesToRadians;
+    const double angle = x[rect::angle];
     Values r{};
-    r[rect::i] = std::cos(angle) * x[rect::magnitude];
-    r[rect::j] = std::sin(angle) * x[rect::magnitude];
+    r[rect::i] = topics::cos_degrees(angle) * x[rect::magnitude];
+    r[rect::j] = topics::sin_degrees(angle) * x[rect::magnitude];
     return r;
 }
 
 Values sum_of_polar(const Values& x) {
     using namespace polar_sum;
-    const double r1 = kDegreesToRadians * x[a1], r2 = kDegreesToRadians * x[a2];
     Values r{};
-    r[first_x] = std::cos(r1) * x[m1];
-    r[first_y] = std::sin(r1) * x[m1];
-    r[second_x] = std::cos(r2) * x[m2];
-    r[second_y] = std::sin(r2) * x[m2];
+    r[first_x] = topics::cos_degrees(x[a1]) * x[m1];
+    r[first_y] = topics::sin_degrees(x[a1]) * x[m1];
+    r[second_x] = topics::cos_degrees(x[a2]) * x[m2];
+    r[second_y] = topics::sin_degrees(x[a2]) * x[m2];
     r[sum_x] = r[first_x] + r[second_x];
     r[sum_y] = r[first_y] + r[second_y];
-    r[magnitude] = std::sqrt(r[sum_y] * r[sum_y] + r[sum_x] * r[sum_x]);
+    r[magnitude] = length_of({r[sum_y], r[sum_x]});
     const PlaneAngle a = plane_angle(r[sum_x], r[sum_y]);
     r[degrees] = a.degrees;
     r[radians] = a.radians;
     r[determinant] = r[second_y] * r[first_x] - r[second_x] * r[first_y];
-    r[magnitudes] = x[m2] + x[m1];
+    // 1∠0 and -1∠90 make (1, -1): only two vectors of no length have no sum.
+    r[given] = x[m1] != 0.0 || x[m2] != 0.0 ? 1.0 : 0.0;
     return r;
 }
 
@@ -63,7 +92,7 @@ Values sum_of_rectangular(const Values& x) {
                       radians_slot[] = {radians1, radians2, radians3};
     Values r{};
     for (std::size_t v = 0; v < 3; ++v) {
-        r[magnitude_slot[v]] = std::sqrt(ys[v] * ys[v] + xs[v] * xs[v]);
+        r[magnitude_slot[v]] = length_of({ys[v], xs[v]});
         const PlaneAngle a = plane_angle(xs[v], ys[v]);
         r[degrees_slot[v]] = a.degrees;
         r[radians_slot[v]] = a.radians;
@@ -74,32 +103,12 @@ Values sum_of_rectangular(const Values& x) {
     return r;
 }
 
-namespace {
-
-constexpr std::size_t kUnitComponents[] = {unit::t, unit::z, unit::y, unit::x};  // summed in this order
-
-double sum_of_squares(const Values& v, double scale) {
-    double sum = 0.0;
-    for (const std::size_t c : kUnitComponents) sum += (v[c] / scale) * (v[c] / scale);
-    return sum;
-}
-
-}  // namespace
-
 Values unit_of(const Values& v) {
-    double scale = 1.0;
-    double magnitude = std::sqrt(sum_of_squares(v, scale));
-    // Squares beyond a double, or too small for one, leave a vector that
-    // still has a direction: it is measured in units of its largest component.
-    const bool zero_vector = std::ranges::all_of(kUnitComponents, [&v](std::size_t c) { return v[c] == 0.0; });
-    if (!std::isfinite(magnitude) || (magnitude == 0.0 && !zero_vector)) {
-        scale = 0.0;
-        for (const std::size_t c : kUnitComponents) scale = std::max(scale, std::fabs(v[c]));
-        magnitude = std::sqrt(sum_of_squares(v, scale));
-    }
+    using namespace unit;
+    const double length = length_of({v[t], v[z], v[y], v[x]});
     Values r{};
-    if (magnitude != 0.0)
-        for (const std::size_t c : kUnitComponents) r[c] = v[c] / scale / magnitude;
+    if (length != 0.0)
+        for (const std::size_t c : {x, y, z, t}) r[c] = v[c] / length;
     return r;
 }
 
@@ -107,35 +116,42 @@ Values dot_and_cross(const Values& x) {
     using namespace dot_cross;
     Values r{};
     r[dot] = x[bz] * x[az] + x[by] * x[ay] + x[bx] * x[ax];
-    r[a_squared] = x[az] * x[az] + x[ay] * x[ay] + x[ax] * x[ax];
-    r[b_squared] = x[bz] * x[bz] + x[by] * x[by] + x[bx] * x[bx];
     r[i] = x[ay] * x[bz] - x[az] * x[by];
     r[j] = x[az] * x[bx] - x[ax] * x[bz];
     r[k] = x[ax] * x[by] - x[ay] * x[bx];
-    if (std::isfinite(r[dot]) && std::isfinite(r[a_squared]) && std::isfinite(r[b_squared])) {
-        // Parallel vectors can round a little past ±1, where the angle would be lost.
-        r[cosine] = std::clamp(r[dot] / (std::sqrt(r[b_squared]) * std::sqrt(r[a_squared])), -1.0, 1.0);
-    } else {
-        // Overflowed: shown as the program's word for it, never as a number.
-        r[cosine] = std::numeric_limits<double>::quiet_NaN();
-    }
+    // The cosine from the vectors in their own scales: a dot product or a
+    // square beyond a double does not make the angle one.
+    const int ea = scale_exponent({x[az], x[ay], x[ax]}), eb = scale_exponent({x[bz], x[by], x[bx]});
+    const auto a = [&x, ea](std::size_t c) { return std::ldexp(x[c], -ea); };
+    const auto b = [&x, eb](std::size_t c) { return std::ldexp(x[c], -eb); };
+    const double length_a = scaled_length({x[az], x[ay], x[ax]}, ea);
+    const double length_b = scaled_length({x[bz], x[by], x[bx]}, eb);
+    r[a_magnitude] = std::ldexp(length_a, ea);
+    r[b_magnitude] = std::ldexp(length_b, eb);
+    const double scaled_dot = b(bz) * a(az) + b(by) * a(ay) + b(bx) * a(ax);
+    // Parallel vectors can round a little past ±1, where the angle would be lost.
+    r[cosine] = std::clamp(scaled_dot / (length_b * length_a), -1.0, 1.0);
     r[degrees] = std::acos(r[cosine]) * kDegreesPerRadian;
     return r;
 }
 
 bool makes_angle(const Values& r) {
     using namespace dot_cross;
-    return r[b_squared] != 0.0 && r[a_squared] != 0.0 && r[dot] != 0.0;
+    return r[b_magnitude] != 0.0 && r[a_magnitude] != 0.0;
 }
 
 std::string cross_product_text(const Values& r) {
     using namespace dot_cross;
     const double terms[] = {r[i], r[j], r[k]};
     if (!std::ranges::all_of(terms, [](double v) { return std::isfinite(v); })) return kNotFiniteText;
-    std::string text = terms[0] != 0.0 ? c_format("%.2lfi", terms[0]) : "";
-    const char* const later[][2] = {{"  %.2lfj", " + %.2lfj"}, {"  %.2lfk", " + %.2lfk"}};
-    for (std::size_t n = 1; n < 3; ++n)
-        if (terms[n] != 0.0) text += c_format(later[n - 1][terms[n] > 0.0 ? 1 : 0], terms[n]);
+    constexpr char kUnits[] = {'i', 'j', 'k'};
+    std::string text;
+    for (std::size_t n = 0; n < 3; ++n) {
+        if (terms[n] == 0.0) continue;
+        const std::string term = c_format("%.2lf", terms[n]) + kUnits[n];
+        if (n > 0) text += term[0] == '-' ? "  " : " + ";
+        text += term;
+    }
     return text;
 }
 

@@ -35,11 +35,11 @@ Values to_rectangular(const Values& x);
 namespace polar_sum {
 enum : std::size_t { m1, a1, m2, a2 };  // entered, the angles in degrees
 enum : std::size_t {  // results
-    first_x, first_y, second_x, second_y, sum_x, sum_y, magnitude, degrees, radians, determinant, magnitudes
+    first_x, first_y, second_x, second_y, sum_x, sum_y, magnitude, degrees, radians, determinant, given
 };
 }
-// The sum of two vectors given in polar form; magnitudes is m1 + m2, and no
-// sum is shown when it is zero.
+// The sum of two vectors given in polar form; given is 1.0 when either
+// magnitude is non-zero, and no sum is shown without one.
 Values sum_of_polar(const Values& x);
 
 namespace rect_sum {
@@ -58,17 +58,18 @@ Values unit_of(const Values& x);
 
 namespace dot_cross {
 enum : std::size_t { ax, ay, az, bx, by, bz };  // entered
-enum : std::size_t { dot, cosine, degrees, i, j, k, a_squared, b_squared };  // results
+enum : std::size_t { dot, cosine, degrees, i, j, k, a_magnitude, b_magnitude };  // results
 }
 // The dot product, the cosine of the angle between the vectors and that
-// angle, the cross product A × B and the squared magnitudes.
+// angle, the cross product A × B and the magnitudes.
 Values dot_and_cross(const Values& x);
-// Whether the dot product and both magnitudes are non-zero, so that the
-// vectors make an angle.
+// Whether both magnitudes are non-zero, so that the vectors make an angle
+// (90 degrees when the dot product is zero).
 bool makes_angle(const Values& r);
 
 // The cross product as terms: "1.00i", then "  -2.00j" or " + 2.00j", then
-// the k term the same way; zero terms are left out.
+// the k term the same way; zero terms are left out, and a term written as
+// 0.00 goes with a plus.
 std::string cross_product_text(const Values& r);
 
 }  // namespace vectors

@@ -36,6 +36,29 @@ TEST_F(CurvexTest, MainScreenOffersTheChannelAndNamesTheWayOut) {
     EXPECT_NE(row(24).find("Esc Exit"), std::string::npos) << row(24);
 }
 
+TEST_F(CurvexTest, TheTicksOfExtremeValuesStayLeftOfTheAxisInsideTheFrame) {
+    // IDSS 1e308: the top tick is IDSS itself, not an overflowed 4·IDSS/4.
+    enter(1, "1e308", "-1e-308");
+    ASSERT_TRUE(run_program(run_curvex).script_ended);
+    EXPECT_EQ(trimmed(4, 1, 9), "1.0e+308") << screen();
+    EXPECT_FALSE(screen_contains("out of range ║"));
+    for (int r = 4; r <= 16; ++r) EXPECT_EQ(text_at(r, 0, 1), "║") << r;
+}
+
+TEST_F(CurvexTest, TheValuesOfTheVisitAreKeptAndSaidSo) {
+    // Back from the curve, an empty Enter keeps IDSS whatever the channel,
+    // VP for the same channel; the MESSAGES line says what is kept.
+    enter(1, "10", "-4");
+    pc.key(key::escape);
+    pc.key(key::enter);
+    pc.check([this] { EXPECT_EQ(notice(), "Enter alone keeps 10.000"); });
+    pc.key(key::enter);
+    pc.check([this] { EXPECT_EQ(notice(), "Enter alone keeps -4.000"); });
+    pc.key(key::enter);
+    ASSERT_TRUE(run_program(run_curvex).script_ended);
+    EXPECT_EQ(readout(), "VGS = -2.000 V    ID = 2.500 mA    gm = 2.500 mS");
+}
+
 TEST(JfetFormulas, MatchTheSquareLawComputedByHand) {
     // Values from ID = IDSS (1 - VGS/VP)^2 and gm = 2 IDSS/|VP| (1 - VGS/VP), by hand.
     struct Case {

@@ -26,8 +26,8 @@ TEST_F(MolekitTest, MolarMassAndMassPercentOfWater) {
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 18.015 g/mol") << screen();
     // 2 x 1.0080 / 18.015 = 11.19 %, 15.999 / 18.015 = 88.81 %.
-    EXPECT_EQ(trimmed(13, 3, 70), "H  Hydrogen                2          1.0080         2.016    11.19");
-    EXPECT_EQ(trimmed(14, 3, 70), "O  Oxygen                  1          15.999        15.999    88.81");
+    EXPECT_EQ(trimmed(13, 3, 70), "H   Hydrogen               2          1.0080         2.016    11.19");
+    EXPECT_EQ(trimmed(14, 3, 70), "O   Oxygen                 1          15.999        15.999    88.81");
     EXPECT_EQ(trimmed(7, 3, 30), "Formula : H2O");
 }
 
@@ -115,13 +115,70 @@ TEST_F(MolekitTest, ThePeriodicTableFollowsArrowsClicksAndTypedSymbols) {
     choose(3);
     pc.type("Tc");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
-    EXPECT_EQ(trimmed(16, 6, 74), "No standard atomic weight; mass number of its longest-lived isotope : [97]");
+    EXPECT_EQ(trimmed(16, 6, 73), "No standard atomic weight; longest-lived isotope's mass number : [97]");
     EXPECT_EQ(trimmed(17, 6, 60), "Period 5, group 7, d-block");
     choose(3);
     pc.type("Nd");
     ASSERT_TRUE(run_program(run_molekit).script_ended);
     EXPECT_EQ(trimmed(17, 6, 60), "Period 6, a lanthanoid, f-block");
     EXPECT_EQ(attr_at(12, 24), 48) << "the chosen element is highlighted";
+}
+
+TEST_F(MolekitTest, ARefusedFormulaTakesTheLastAnswerAway) {
+    // Each of these follows water's answer: the refusal stands alone under
+    // the field, never beside water's molar mass and table.
+    // The empty one is the field emptied with Backspace.
+    for (const char* refused : {"Xx2", "((", "h2o", "H2O)", "", "C1000000"}) {
+        choose(1);
+        pc.type("H2O\r");
+        if (*refused == '\0')
+            for (int i = 0; i < 3; ++i) pc.key(key::backspace);
+        pc.type(std::string(refused) + "\r");
+        ASSERT_TRUE(run_program(run_molekit).script_ended);
+        EXPECT_NE(notice(), "") << refused;
+        EXPECT_FALSE(screen_contains("Molar mass :")) << refused << "\n" << screen();
+        EXPECT_FALSE(screen_contains("Hydrogen")) << refused;
+    }
+}
+
+TEST_F(MolekitTest, ANewFormulaReplacesTheOneWorkedOut) {
+    // NaCl: 22.990 + 35.45 = 58.44 g/mol. Typing starts a new formula;
+    // Backspace still mends the old one (H2O to H2O2: 34.014 g/mol).
+    choose(1);
+    pc.type("H2O\rNaCl\r");
+    ASSERT_TRUE(run_program(run_molekit).script_ended);
+    EXPECT_EQ(trimmed(7, 3, 40), "Formula : NaCl");
+    EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 58.440 g/mol");
+    choose(1);
+    pc.type("H2O\r");
+    pc.key(key::backspace);
+    pc.type("O2\r");
+    ASSERT_TRUE(run_program(run_molekit).script_ended);
+    EXPECT_EQ(trimmed(7, 3, 40), "Formula : H2O2");
+    EXPECT_EQ(trimmed(10, 3, 40), "Molar mass : 34.014 g/mol");
+}
+
+TEST_F(MolekitTest, AnErrorGoesFromTheMessagesLineWithItsField) {
+    choose(1);
+    pc.type("Xx2\r\x1b");
+    ASSERT_TRUE(run_program(run_molekit).script_ended);
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(MolekitTest, ElementsWithoutAStandardWeightStayInsideTheFrame) {
+    // Oganesson's line and table row, and the names of one- and two-letter
+    // symbols under one another; the frame check of every screen does the rest.
+    choose(1);
+    pc.type("OgH2\r");
+    ASSERT_TRUE(run_program(run_molekit).script_ended);
+    EXPECT_EQ(trimmed(11, 3, 76), "[ ]: no standard atomic weight; its longest-lived isotope's mass number");
+    EXPECT_EQ(row(13).find("Oganesson"), row(14).find("Hydrogen")) << screen();
+    for (const char* symbol : {"Tc", "Pm", "Po", "Og"}) {
+        choose(3);
+        pc.type(symbol);
+        ASSERT_TRUE(run_program(run_molekit).script_ended);
+        EXPECT_EQ(text_at(16, 79, 1), "║") << symbol;
+    }
 }
 
 TEST(TableLayout, EveryElementHasAPlaceOfItsOwn) {

@@ -16,7 +16,7 @@ wait_for "SOLVE FOR FORCE"
 type_text 1e-6; keys Enter
 type_text 1e-6; keys Enter
 type_text 1; keys Enter
-wait_for_text_at 15 4 "Electric Force   : 8.990e-003 N"
+wait_for_text_at 15 4 "Electric Force   : 8.988e-003 N"
 expect_text_at 16 4 "Separation       : 1.000 meters"
 type_text x
 wait_for "*Coulombs Law"

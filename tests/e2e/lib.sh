@@ -15,6 +15,7 @@ if [ $# -lt 1 ] || [ ! -x "$1" ]; then
 fi
 E2E_BIN=$(realpath "$1")
 E2E_NAME=$(basename "$0" .sh)
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)  # these helpers' own folder
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds a wait may take on a slow machine
 E2E_POLL=0.05                   # seconds between two looks at the screen
 E2E_ROOT=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/sv-e2e.XXXXXX")")
@@ -164,6 +165,23 @@ click_cell() {
     send_raw $'\e'"[<${button};$((col + 1));$((row + 1))m"
 }
 
+# click_item TEXT: a click on the first place the screen shows TEXT (a menu
+# item, found by its words rather than by its place in the menu).
+click_item() {
+    local at
+    wait_for "$1"
+    at=$(e2e_screen | python3 -c '
+import sys
+text = sys.argv[1]
+for r, line in enumerate(sys.stdin.read().split("\n")):
+    if text in line:
+        print(r, line.index(text))
+        break
+' "$1")
+    [ -n "$at" ] || fail "no \"$1\" to click"
+    click_cell $at
+}
+
 # ---- reading the screen ----------------------------------------------------
 
 # A check that reads many places at once sets E2E_FROZEN (local) to one
@@ -239,8 +257,19 @@ wait_until() {
     local what=$1; shift
     local deadline=$((SECONDS + E2E_TIMEOUT))
     while :; do
-        "$@" && return 0
+        "$@" && { check_frame; return 0; }
         [ "$SECONDS" -ge "$deadline" ] && fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
+        sleep "$E2E_POLL"
+    done
+}
+
+# Every screen a script waits for has a whole frame (tests/support/frame_check.py
+# says what that is). A screen still being drawn may not have it yet, so a
+# broken frame must stay broken for a while before it fails.
+check_frame() {
+    local fault deadline=$((SECONDS + 2))
+    while fault=$(e2e_tmux capture-pane -p -N -t e2e 2>/dev/null | python3 "$E2E_DIR/../support/frame_check.py"); [ -n "$fault" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && fail "$fault"
         sleep "$E2E_POLL"
     done
 }

@@ -22,7 +22,7 @@ step "Total Internal Reflection: its lines, the material menu and the reference 
 keys Enter
 wait_for_text_at 5 5 "Calculate the critical angle for"
 wait_for_text_at 5 57 "Material n1"
-expect_text_at 9 8 "- ENTER REFLECTIVE INDEXES -"
+expect_text_at 9 8 "- ENTER REFRACTIVE INDEXES -"
 expect_text_at 11 3 "NOTE: For 589 nm Wavelength (yellow light)."
 expect_text_at 23 14 "Indexes: CRC Handbook of Chemistry & Physics; Halliday & Resnick."
 expect_text_at 8 52 "Water 20°C"

@@ -57,7 +57,7 @@ expect_absent "Force        :"
 keys Up Enter
 wait_for_main_menu
 
-step "register 1 recalled as the mass of Momentum"
+step "register 1 recalled as the velocity of Momentum"
 keys Enter
 wait_until "the Physics Level 1 topic menu" topic_menu_complete
 expect_text_at 1 10 "#1 = -1.960e+001"
@@ -65,12 +65,12 @@ keys Down Enter
 wait_for_text_at 5 10 "Simple Momentum   --> P = mv"
 keys Enter
 wait_for_text_at 10 10 "Enter Mass    (Kilograms) :"
+type_text 2; keys Enter
+wait_for_text_at 11 10 "Enter velocity      (m/s) :"
 keys Enter
 wait_for_text_at 23 14 "Enter Register number to retrieve :"
 type_text 1; keys Enter
-wait_for_text_at 10 37 " -19.600 kg"
-wait_for_text_at 11 10 "Enter velocity      (m/s) :"
-type_text 2; keys Enter
+wait_for_text_at 11 37 " -19.600 m/s"
 wait_for_text_at 14 10 "Momentum         : -39.200 Kg · m/s"
 
 step "eXit, Escape at the topic menu (on Momentum now) back to the main menu, and quit"

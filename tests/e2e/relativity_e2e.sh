@@ -40,7 +40,7 @@ expect_absent "Momentum is"
 
 step "Relativistic Mass: 3e8 is too high, the field is asked again"
 keys Down Down Enter
-wait_for_text_at 10 10 "Enter measured mass           :"
+wait_for_text_at 10 10 "Enter rest mass               :"
 type_text 2; keys Enter
 wait_for_text_at 11 10 "Enter Velocity   (m/s)        :"
 type_text 3e8; keys Enter

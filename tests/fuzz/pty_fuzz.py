@@ -9,7 +9,10 @@ Ctrl+C, SIGTERM or SIGHUP. A terminal model follows everything the program
 writes. A session fails when the program crashes or reports a sanitizer
 error, when it draws a cell outside 80x25, when an ending (or a stop) leaves
 the terminal other than it was, or when it stops answering: a resize always
-brings a repaint, and an idle program uses no processor time.
+brings a repaint, and an idle program uses no processor time. Long values
+(twelve characters, exponents near the ends of a double) are typed into
+whatever asks, each session at a digits setting of its own, and every screen
+the checks look at must have its frame whole.
 
     tests/fuzz/pty_fuzz.py build-sanitize/solvarium                   # short campaign
     tests/fuzz/pty_fuzz.py build-sanitize/solvarium --events 1000000  # long campaign
@@ -22,6 +25,7 @@ are the same, the timing of a real terminal may differ).
 import argparse
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -33,6 +37,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import Program, Scratch  # noqa: E402
 from terminal_model import TerminalModel  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from frame_check import frame_fault  # noqa: E402
 
 CSI, SS3 = "\x1b[", "\x1bO"
 
@@ -46,6 +53,10 @@ KEYS = (
     ["\x1b" + c for c in "ecsxEzq0"] + ["\x1b[[A", "\x1b[[E", "\x1b[2$"] +
     ["é", "²", "π", "°", "€", "\u00a0", "ü"]
 )
+
+# Values as long as a field takes, typed with their Enter: the widest echoes.
+LONG_VALUES = ["123456789012", "-1.23456e-300", "-9.87654e+299", "0.0000000001", "-12345678901", "1e308", "-1e-308",
+               "4.9e-324", "-0.000000001"]
 
 PASTE_TEXT = "0123456789.e-+ abcxyzSNX\r\t\x1b\x7fé²π"
 # Pasted, these still raise their signals: now and then, not in every paste.
@@ -259,6 +270,56 @@ class Session:
                 self.prog.resume()  # as `fg` at a shell's prompt
                 self.wait_resumed()
 
+    def settle(self):
+        """Reads until the program has been quiet for a moment (or a while has passed)."""
+        give_up = time.time() + 2.0
+        while self.prog.read_available(0.15) and time.time() < give_up:
+            pass
+
+    def check_frame(self):
+        """The program's own screen, settled, has its frame whole."""
+        if self.size[0] < 25 or self.size[1] < 80 or not self.model.judged() or self.handle_markers():
+            return
+        fault = frame_fault(self.model.screen_rows())
+        if fault:
+            self.settle()  # one more look: a screen still being drawn is not yet a fault
+            fault = frame_fault(self.model.screen_rows()) if self.model.judged() else None
+        if fault:
+            self.fail(fault)
+        self.stats["frame checks"] += 1
+
+    def place_of(self, text):
+        """Where the screen shows text as a whole item (not inside a longer
+        one: "Utility" is not "Conversion Utility"), or None."""
+        item = re.compile(r"(?<![\w])(?<!\w )" + re.escape(text) + r"(?!\w)(?! \w)")
+        for r, line in enumerate(self.model.screen_rows()):
+            found = item.search(line)
+            if found:
+                return r, found.start()
+        return None
+
+    def click_text(self, text, timeout=3.0):
+        """A click on the item text, once the screen shows it. False when it does not come."""
+        if not self.prog.wait_for(lambda _out: self.place_of(text) is not None, timeout):
+            return False
+        r, col = self.place_of(text)
+        self.send("%s<0;%d;%dM%s<0;%d;%dm" % (CSI, col + 1, r + 1, CSI, col + 1, r + 1))
+        return True
+
+    def choose_digits(self):
+        """Utility, Set Digits Right of Decimal, and a setting drawn for the session."""
+        self.send("\r")  # past the start-up notice or the title, if any
+        if not (self.click_text("Utility") and self.click_text("Set Digits Right of Decimal") and
+                self.click_text("SELECT")):
+            self.stats["digits not set"] += 1
+            return
+        moves = self.rng.randint(0, 6)
+        self.note("digits: %d moves" % moves)
+        self.send("".join(self.rng.choice([CSI + "B", CSI + "C"]) for _ in range(moves)) +
+                  self.rng.choice(["\r"] * 6 + ["\x1b"]))
+        self.stats["digits set"] += 1
+        self.settle()
+
     def probe(self):
         """A resize always brings a repaint from a program that is alive (and
         not stopped: a stop is answered first)."""
@@ -271,6 +332,9 @@ class Session:
         if not self.prog.wait_for(lambda out: len(out) > before, self.args.timeout):
             self.fail("hang: no repaint %ss after a resize" % self.args.timeout)
         self.stats["probes"] += 1
+        if self.stats["probes"] % 4 == 0:
+            self.settle()
+            self.check_frame()
 
     def idle_check(self):
         """Once its input is handled, the program waits without using the processor."""
@@ -282,6 +346,7 @@ class Session:
             pass
         if self.handle_markers():
             return
+        self.check_frame()
         start_cpu, start = self.prog.cpu_seconds(pid), time.time()
         self.prog.read_available(0.5)
         end_cpu, spent = self.prog.cpu_seconds(pid), time.time() - start
@@ -299,8 +364,8 @@ class Session:
     def one_event(self):
         rng = self.rng
         kind = rng.choices(
-            ["key", "mouse", "paste", "raw", "resize", "ctrl-z", "pause", "ctrl-c", "signal"],
-            [70, 14, 3, 3, 2, 0.4, 4, 0.05, 0.03])[0]
+            ["key", "mouse", "paste", "raw", "resize", "ctrl-z", "pause", "ctrl-c", "signal", "long value"],
+            [70, 14, 3, 3, 2, 0.4, 4, 0.05, 0.03, 3])[0]
         self.stats[kind] += 1
         if kind == "key":
             key = rng.choice(KEYS)
@@ -332,6 +397,10 @@ class Session:
                 self.stats["ctrl-z without a stop"] += 1
                 self.probe()
             self.stop_from = len(self.prog.output)
+        elif kind == "long value":
+            value = rng.choice(LONG_VALUES) + "\r"
+            self.note(value)
+            self.send(value)
         elif kind == "pause":
             self.note("pause")
             self.prog.read_available(rng.choice([0.03, 0.06, 0.1]))
@@ -401,6 +470,7 @@ class Session:
             # its screen is up.
             if not self.prog.wait_for(lambda out: b"\x1b[?1049h" in out, self.args.timeout):
                 self.fail("the program did not start")
+            self.choose_digits()
             for i in range(self.events):
                 if self.handle_markers():
                     break

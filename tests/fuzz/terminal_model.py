@@ -3,8 +3,9 @@
 It keeps what the checks need and nothing more: where the cursor is, which
 modes are on (alternate screen, mouse reports, bracketed paste, cursor,
 wrap, origin, insert, reverse video), the character sets and shift state,
-whether colours are set, and every cell drawn outside the program's 80x25
-screen. Bytes a child program writes between the markers its stand-in
+whether colours are set, every cell drawn outside the program's 80x25
+screen, and the characters of the 80x25 cells themselves (for the frame
+check). Bytes a child program writes between the markers its stand-in
 prints are followed for the modes but not judged for where they land.
 """
 
@@ -52,6 +53,7 @@ class TerminalModel:
         self._buffer = ""
         self._utf8_need = 0
         self._utf8_bytes = b""
+        self.cells = [[" "] * SCREEN_COLS for _ in range(SCREEN_ROWS)]
 
     # ---- what the checks read ---------------------------------------------
 
@@ -78,6 +80,24 @@ class TerminalModel:
 
     def in_child(self):
         return self.child_depth > 0
+
+    def screen_rows(self):
+        """The 80x25 cells as 25 strings, for the frame check."""
+        return ["".join(r) for r in self.cells]
+
+    def _erase(self, row, first, last):
+        if 0 <= row < SCREEN_ROWS:
+            for col in range(max(0, first), min(SCREEN_COLS, last + 1)):
+                self.cells[row][col] = " "
+
+    def _erase_display(self, how):
+        rows = {0: range(self.row + 1, SCREEN_ROWS), 1: range(0, self.row)}.get(how, range(SCREEN_ROWS))
+        for r in rows:
+            self._erase(r, 0, SCREEN_COLS - 1)
+        if how == 0:
+            self._erase(self.row, self.col, SCREEN_COLS - 1)
+        elif how == 1:
+            self._erase(self.row, 0, self.col)
 
     def judged(self):
         """Whether what is drawn now is the program's own screen: its alternate
@@ -152,6 +172,8 @@ class TerminalModel:
         self.wrap_pending = False
         if self.judged() and (self.row >= SCREEN_ROWS or self.col >= SCREEN_COLS):
             self.outside.append((self.row, self.col, character))
+        elif self.row < SCREEN_ROWS and self.col < SCREEN_COLS:
+            self.cells[self.row][self.col] = character
         if self.col == self.cols - 1:
             self.wrap_pending = True
         else:
@@ -283,6 +305,8 @@ class TerminalModel:
             if private and final == "h" and 1049 in numbers and not self.in_child():
                 self._serial += 1
                 self._entered_at = self._serial
+            if private and any(m in numbers for m in (1049, 1047, 47)):
+                self._erase_display(2)  # another screen: what it holds is not known here
             if private and final == "l" and 6 in numbers:
                 self.row = self.col = 0
         elif private:
@@ -320,8 +344,16 @@ class TerminalModel:
             self.saved = (self.row, self.col)
         elif final == "u":
             self.row, self.col = self.saved
-        elif final in "JKXPL@MSTbtnc":
-            pass  # erasing, inserting and reports move no cursor the checks need
+        elif final == "J":
+            self._erase_display(numbers[0] if numbers and numbers[0] is not None else 0)
+        elif final == "K":
+            how = numbers[0] if numbers and numbers[0] is not None else 0
+            first, last = {0: (self.col, SCREEN_COLS - 1), 1: (0, self.col)}.get(how, (0, SCREEN_COLS - 1))
+            self._erase(self.row, first, last)
+        elif final == "X":
+            self._erase(self.row, self.col, self.col + n() - 1)
+        elif final in "PL@MSTbtnc":
+            pass  # inserting, deleting and reports move no cursor the checks need
         else:
             self._note("CSI %s%s" % (params, final))
 

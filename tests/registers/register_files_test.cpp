@@ -78,6 +78,18 @@ TEST_F(RegisterFilesTest, WriteGivesNineExponentFieldsAndNothingElse) {
     EXPECT_EQ(file("solvari.reg").size(), 137u);  // two negative values add their signs to 135
 }
 
+// A register holding -0 (the calculator stores what it has) is written as
+// 0; a file that says -0 gives 0.
+TEST_F(RegisterFilesTest, NegativeZeroIsNeitherWrittenNorRead) {
+    fill({-0.0, 1.0});
+    run(write_register_file);
+    EXPECT_EQ(file("solvari.reg").substr(0, 30), "0.000000e+000  1.000000e+000  ");
+    put_file("solvari.reg", "-0.000000e+000  " + repeated("-0.0  ", 8));
+    EXPECT_TRUE(run(read_register_file).returned);
+    for (int k = 1; k <= 9; ++k) EXPECT_FALSE(std::signbit(registers()[k])) << k;
+    EXPECT_EQ(text_at(6, 5, 13), "#1  0.00e+000");
+}
+
 TEST_F(RegisterFilesTest, ReadBackRestoresTheValuesAndListsThem) {
     fill({1500.0, -2.5, 1e-300, 0.0, 3.14159265, 6.02214076e23, -7.0, 8.0, 9.5});
     const RegisterBank written = registers();

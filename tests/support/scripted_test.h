@@ -45,4 +45,17 @@ protected:
     static std::string padded(std::string text, int n);
 
     platform::ScriptedMachine pc;
+
+    // Every screen the program waits on, and the last one, is checked for a
+    // whole frame: where the four corners of the program's frame stand,
+    // columns 0 and 79 of every row between are its sides. A test of
+    // something else that draws there on purpose turns this off.
+    bool checks_frame = true;
+
+    // What breaks the frame of the screen shown, or "" when it is whole (or
+    // no frame is shown).
+    std::string frame_fault() const;
+
+private:
+    std::string first_frame_fault_;
 };

@@ -13,7 +13,8 @@ namespace {
 
 using namespace catalogue_test;
 
-constexpr std::string_view kCatalogued[] = {"physics1", "physics2", "chemistry"};
+constexpr std::string_view kCatalogued[] = {"physics1", "physics2", "chemistry", "electrostatics", "math",
+                                            "optics",   "relativity", "quantum",  "control"};
 
 const TopicMenu* topic(std::string_view id) {
     for (const TopicMenu* t : program_topics())
@@ -68,12 +69,19 @@ TEST(CatalogueCheck, EveryDescriptionSaysWhatItIs) {
             EXPECT_TRUE(id_is_plain(d->id)) << what << ": lowercase letters, digits, '-' and '.'";
             EXPECT_TRUE(ids.insert(d->id).second) << what << ": the ID is taken";
             EXPECT_FALSE(d->formulas.empty()) << what << ": no formula in words";
-            EXPECT_NE(d->formula, nullptr) << what << ": no formula to run";
+            // An explanation alone (the magnetic field) has nothing to run and asks for nothing.
+            EXPECT_TRUE(d->formula != nullptr || (d->inputs.empty() && d->prompts.empty() && d->quantities.empty()))
+                << what << ": no formula to run";
+            // A solver whose flow asks for its values itself (a material's index) names them.
+            if (d->formula != nullptr) {
+                EXPECT_FALSE(d->inputs.empty()) << what << ": no value named";
+            }
             expect_well_named(d->inputs, what + " inputs");
             expect_well_named(d->outputs, what + " outputs");
             // Quantity n is value slot n; solved for, its result line is the quantity's own.
             for (std::size_t n = 0; n < d->quantities.size(); ++n) {
                 EXPECT_TRUE(slot_named(d->inputs, n)) << what << ": quantity " << n << " unnamed";
+                EXPECT_TRUE(slot_named(d->inputs, d->quantities[n].prompt.slot)) << what << ": prompt unnamed";
                 for (const solver::ResultLine& also : d->quantities[n].also)
                     EXPECT_TRUE(slot_named(d->outputs, also.slot)) << what << ": " << also.label << " unnamed";
             }

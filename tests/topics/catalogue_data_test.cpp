@@ -165,11 +165,11 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {{"physics1.newton", "acceleration", {{"force", 10}, {"mass", 0}}}, ""},
-    {{"physics1.wave-numbers", "", {{"wavelength", -1}}}, "The wavelength must be greater than zero."},
+    {{"physics1.wave-numbers", "", {{"wavelength", -1}}}, "The wavelength can not be negative."},
     {{"physics1.circular-motion", "", {{"velocity", 3}, {"radius of arc", 0}}}, ""},
     {{"physics2.kinematics1", "acceleration", {{"time", 0}, {"initial velocity", 4}, {"final velocity", 10}}}, ""},
     {{"physics2.kinetic-energy", "velocity", {{"kinetic energy", -50}, {"mass", 4}}},
-     "No real velocity: K and m must have the same sign."},
+     "The kinetic energy can not be negative."},
     {{"physics2.gravitational", "", {{"mass of object one", 1}, {"mass of object two", 1}}}, ""},
     {{"physics2.centre-of-mass", "", {{"x distance 1", 4}}}, "Error - The mass total is zero !"},
     {{"chemistry.van-der-waals", "pressure",

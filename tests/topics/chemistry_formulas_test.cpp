@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "info_block_check.h"
 #include "formula_values.h"
@@ -22,6 +23,15 @@ struct Case {
     double expected;
     double tolerance;
 };
+
+void expect_answers(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Solved s = c.formula(c.unknown, c.x);
+        ASSERT_TRUE(s.has(0));
+        EXPECT_NEAR(s.results[0], c.expected, c.tolerance);
+    }
+}
 
 // One answer in slot 0 (the real gas's for van der Waals).
 TEST(ChemistryFormulas, Answers) {
@@ -54,12 +64,55 @@ TEST(ChemistryFormulas, Answers) {
         {"molar mass without a velocity stays 0", rms_velocity, rms::molar_mass, v({0, 0, 300}), 0.0, 0},
         {"molar mass with a negative velocity stays 0", rms_velocity, rms::molar_mass, v({-5, 0, 300}), 0.0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Solved s = c.formula(c.unknown, c.x);
-        ASSERT_TRUE(s.has(0));
-        EXPECT_NEAR(s.results[0], c.expected, c.tolerance);
-    }
+    expect_answers(cases);
+}
+
+// A result that a double holds is had, whatever the middle steps would be.
+TEST(ChemistryFormulas, MiddleStepsNeitherOverflowNorUnderflow) {
+    const Case cases[] = {
+        // R T n beyond a double, R T n / V not
+        {"ideal gas P of a hot crowd in a huge box", ideal_gas_law, ideal_gas::pressure, v({0, 1e300, 1e10, 1e300}),
+         8.206e8, 1e-6},
+        {"ideal gas n with V P beyond a double", ideal_gas_law, ideal_gas::moles, v({1e300, 1e300, 0, 1e300}),
+         1.2186205215695832e301, 1e286},
+        // √(3 / 1e-300 · 8.3145 · 1e300 · 1000)
+        {"rms of a featherweight gas at 1e300 K", rms_velocity, rms::velocity, v({0, 1e-300, 1e300}),
+         1.5793511325857844e302, 1e287},
+        {"CO2 real temperature with P (V - nb) beyond a double", van_der_waals, vdw::temperature,
+         v({1e300, 0, 1e10, 1e10, 3.592, 0.0427}), 1.1665854252985620e301, 1e286},
+        {"molar mass with Urms² below a double", rms_velocity, rms::molar_mass, v({1e-200, 0, 1e-300}),
+         2.49435e104, 1e89},
+    };
+    expect_answers(cases);
+}
+
+// An absolute temperature, a pressure, a volume or a number of moles typed
+// negative is refused in words (the ideal gas gave -73.117 K, van der Waals
+// -16.426 K); the rms solver keeps its own line.
+TEST(ChemistryFormulas, NegativeMagnitudesAreRefusedInWords) {
+    struct Refusal {
+        const char* what;
+        Solved (*formula)(std::size_t, const Values&);
+        std::size_t unknown;
+        Values x;
+        std::string_view message;
+    } refusals[] = {
+        {"ideal T from P -1", ideal_gas_law, ideal_gas::temperature, v({-1, 6, 1, 0}),
+         "The pressure can not be negative."},
+        {"ideal P from V -6", ideal_gas_law, ideal_gas::pressure, v({0, -6, 1, 300}), "A volume can not be negative."},
+        {"ideal V from n -1", ideal_gas_law, ideal_gas::volume, v({1, 0, -1, 300}),
+         "The number of moles can not be negative."},
+        {"ideal n from T -300", ideal_gas_law, ideal_gas::moles, v({1, 1, 0, -300}),
+         "The absolute temperature can not be negative."},
+        {"CO2 T from P -5", van_der_waals, vdw::temperature, v({-5, 0, 1, 1, 3.592, 0.0427}),
+         "The pressure can not be negative."},
+        {"CO2 P at T -300", van_der_waals, vdw::pressure, v({0, -300, 1, 1, 3.592, 0.0427}),
+         "The absolute temperature can not be negative."},
+        {"energy change of a negative volume", energy_change, 0, v({-1, 2, 1, 0}), "A volume can not be negative."},
+        {"energy change at a negative pressure", energy_change, 0, v({1, 2, -1, 0}),
+         "The pressure can not be negative."},
+    };
+    for (const Refusal& r : refusals) EXPECT_EQ(r.formula(r.unknown, r.x).message, r.message) << r.what;
 }
 
 TEST(ChemistryFormulas, VanDerWaalsGivesTheIdealGasBesideTheRealOne) {

@@ -59,12 +59,12 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
           {9, 10, "Enter pressure"}, {9, 45, "1", &ColourScheme::menu_box}, {9, 46, " atm"},
           {14, 10, "Volume           : 22.415 Liters"}}},
         // The gas menu's choice is shown in a box the prompts' fields then
-        // cut into, and the formula's last bracket goes with the caption box.
+        // cut into; the formula ends short of the caption box.
         {"van der Waals, CO2, pressure", kVanDerWaals, 1, kCarbonDioxide, "1\r1\r300\r",
          work_area_over_save_menu({
              "         Solving for Real Gases using              ╔═════════════════════╗",
              "         Van De Waals Equation.                    ║ SOLVE FOR PRESSURE  ║",
-             "         Formula used :Pobs = (nRT/V-nb)-(a(n/V)²  ╚═════════════════════╝",
+             "         Formula used :Pobs = nRT/(V-nb)-a(n/V)²   ╚═════════════════════╝",
              "",
              "",
              "         Enter Volume           (Liters)  : 1 Liters",
@@ -176,12 +176,21 @@ const ResultCase kResults[] = {
      {{14, 10, "The volume must exceed n·b (moles times b).", &ColourScheme::error_message}},
      0.0},
     // M = 3 R T / u², R = 8.3145 J/(mol·K), in kg/kmol
-    {"rms molar mass of nitrogen", kRms, 2, 0, "516.964\r300\r", {{14, 10, "Moles            : 28.000 kg/kmol"}},
+    {"rms molar mass of nitrogen", kRms, 2, 0, "516.964\r300\r", {{7, 50, "SOLVE FOR MOLAR MASS", &ColourScheme::menu_box}, {14, 10, "Molar mass       : 28.000 kg/kmol"}},
      3 * 8.3145 * 300 * 1000 / (516.964 * 516.964)},
     {"rms temperature of nitrogen", kRms, 3, 0, "516.964\r28\r", {{17, 10, "Temperature      : 300.000 Kelvins"}},
      299.9999905501634},
     {"rms molar mass without a velocity: 0, no message", kRms, 2, 0, "0\r300\r",
-     {{14, 10, "Moles            : 0.000e+000 kg/kmol"}}, 0.0},
+     {{14, 10, "Molar mass       : 0.000e+000 kg/kmol"}}, 0.0},
+    // A magnitude typed negative: a line in words, not -73.117 or -16.426 Kelvins.
+    {"ideal gas temperature from a negative pressure", kIdealGas, 4, 0, "-1\r6\r1\r",
+     {{14, 10, "The pressure can not be negative.", &ColourScheme::error_message}}, 0.0},
+    {"ideal gas volume from a negative temperature", kIdealGas, 2, 0, "1\r1\r-300\r",
+     {{14, 10, "The absolute temperature can not be negative.", &ColourScheme::error_message}}, 0.0},
+    {"van der Waals CO2 temperature from a negative pressure", kVanDerWaals, 2, kCarbonDioxide, "-5\r1\r1\r",
+     {{14, 10, "The pressure can not be negative.", &ColourScheme::error_message}}, 0.0},
+    {"van der Waals CO2 pressure from negative moles", kVanDerWaals, 1, kCarbonDioxide, "1\r-1\r300\r",
+     {{14, 10, "The number of moles can not be negative.", &ColourScheme::error_message}}, 0.0},
     {"rms velocity of a negative molar mass", kRms, 1, 0, "-28\r300\r",
      {{14, 10, "Molar mass and temperature can not be negative.", &ColourScheme::error_message}}, 0.0},
     {"energy change", kEnergy, 0, 0, "1\r2\r1\r0\r", {{16, 10, "Work done  (Joules) : -101.300 Joules",
@@ -218,6 +227,14 @@ TEST_F(ChemistryTest, RmsVelocityWithoutAMolarMassShowsTheBoxAndOffersZero) {
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(registers()[1], 0.0);
     EXPECT_EQ(text_at(14, 10, 30), std::string(30, ' '));
+}
+
+// The rms solver solves for a molar mass in kg/kmol, and names it so.
+TEST_F(ChemistryTest, RmsVelocityCallsTheMolarMassByItsName) {
+    start(kRms, 0);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_TRUE(screen_contains("Molar mass"));
+    EXPECT_FALSE(screen_contains("Moles"));
 }
 
 // The gas's menu text goes into its box as it stands, blanks and all, in

@@ -3,6 +3,7 @@
 // Positions as the solvers' paragraphs give them; the numbers worked out
 // independently (see the formula tests).
 #include "topic_test_support.h"
+#include "registers/panel.h"
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
 #include "topics/quantum.h"
@@ -32,7 +33,7 @@ const Screen kScreens[] = {
    Enter distance between them (in meters)  : 1 m
 
 
-   Electric Force   : 8.990e-003 N
+   Electric Force   : 8.988e-003 N
    Separation       : 1.000 meters
    Charge Q1        : 1.000e-006 coulombs
    Charge Q2        : 1.000e-006 coulombs
@@ -195,7 +196,7 @@ const Screen kScreens[] = {
 
                     Solve for Settling Time and Time to peak
 
-         Equations used:  2nd order approx:  Ts=4/zeta*natural_freq
+         Equations used:  2nd order approx:  Ts=4/(zeta*natural_freq)
                           Tp = π/(wn*sqrt(1-zeta^2))
 
     Enter Zeta        : 0.5
@@ -218,6 +219,29 @@ TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
         pc.type(s.keys);
         pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(kSaveMenuRows)) << s.name; });
         run(s.menu);
+    }
+}
+
+// A pass that ends in an error offers the value of the last pass of the
+// visit that had one (0.0 before any), as Coulomb's law does.
+TEST_F(ElectroQuantumControlScreens, AnErrorPassOffersTheLastResultOfTheVisit) {
+    struct Offered {
+        const char* name;
+        int downs;
+        const char* keys;  // Enter on the item, a pass, New values, a pass without a result, Save 3
+        double saved;
+    } cases[] = {
+        {"field and voltage", 1, "\r1e-9\r1\rn1e-9\r0\r s3\r", 8.991804694456771},  // 1e-9 / 1.1121237993708601e-10
+        {"plate capacitor", 2, "\r1\r0.001\rn5\r0\r s3\r", 8.85e-9},
+        {"inductance", 4, "\r100\r0.01\r2\rn1\r1\r0\r s3\r", 0.5},
+        {"field and voltage, no pass had one", 1, "\r1e-9\r0\r s3\r", 0.0},
+    };
+    for (const Offered& c : cases) {
+        registers()[3] = -1.0;
+        for (int i = 0; i < c.downs; ++i) pc.extended(key::down);
+        pc.type(c.keys);
+        run(electrostatics_menu);
+        EXPECT_NEAR(registers()[3], c.saved, 1e-15) << c.name;
     }
 }
 

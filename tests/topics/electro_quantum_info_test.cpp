@@ -23,11 +23,14 @@ TEST(ElectroQuantumInfo, LineCountsAndQuotedLines) {
         std::string_view quoted;
     } cases[] = {
         {"Coulombs Law", coulomb_info(), 15, "The formula used is:  Fe = k*(q1*q2)/r^2"},
-        {"Field/Voltage", field_voltage_info(), 13, "by the formula:  E = q/4*π*εo*r² where q = charge, εo"},
+        {"Coulombs Law", coulomb_info(), 15, "k contains the permittivity of free space."},
+        {"Field/Voltage", field_voltage_info(), 13, "by the formula:  E = q/(4*π*εo*r²) where q = charge, εo"},
+        {"Field/Voltage", field_voltage_info(), 13, "particle. The formula V = q/(4*π*εo*r) is used to"},
         {"Magnetic Field", magnetic_field_info(), 16, "                     Fb=force of field, B=Field vector"},
-        {"Compton Shift", compton_info(), 16, "Lambda = (h/Mo*c)*(1-cos(theta))"},
+        {"Compton Shift", compton_info(), 16, "Lambda = (h/(Mo*c))*(1-cos(theta))"},
         {"Spectral Radiancy", spectral_radiancy_info(), 12, "Where Wiens constant = 2.898E-3 m-°K"},
-        {"Uncertainty Principle", uncertainty_info(), 12, "               delta E * delta T >= h/4*PIE"},
+        {"Uncertainty Principle", uncertainty_info(), 12, "Formulas Used: delta X * delta P >= h/(4*PIE)"},
+        {"Uncertainty Principle", uncertainty_info(), 12, "               delta E * delta T >= h/(4*PIE)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lines_before_end(c.block), c.lines) << c.subject;

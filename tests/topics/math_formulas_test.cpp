@@ -10,6 +10,7 @@
 #include "topics/math_value.h"
 #include "topics/matrix_display.h"
 #include "topics/matrix_formulas.h"
+#include "topics/physics_level2_formulas.h"
 #include "topics/quadratic_roots.h"
 #include "topics/quadratic_solver.h"
 #include "topics/vector_formulas.h"
@@ -60,9 +61,9 @@ TEST(MathFormulas, SumOfTwoPolarVectors) {
     } results[] = {{first_x, 1.7320508075688428}, {first_y, 1.0},          {second_x, -1.5},
                    {second_y, 2.598076211353109},  {sum_x, 0.2320508075684844}, {sum_y, 3.5980762113531686},
                    {magnitude, 3.605551275463817}, {degrees, 86.30993247402061}, {radians, 1.506392498845734},
-                   {determinant, 6.0},       {magnitudes, 5.0}};
+                   {determinant, 6.0},       {given, 1.0}};
     for (const auto& [slot, expected] : results) EXPECT_NEAR(r[slot], expected, 1e-9) << slot;
-    EXPECT_EQ(sum_of_polar(v({0, 30, 0, 60}))[magnitudes], 0.0);
+    EXPECT_EQ(sum_of_polar(v({0, 30, 0, 60}))[given], 0.0);
 }
 
 TEST(MathFormulas, SumOfTwoRectangularVectors) {
@@ -107,9 +108,14 @@ TEST(MathFormulas, DotCrossAndCosine) {
     EXPECT_EQ(r[k], -13.0);
     EXPECT_TRUE(makes_angle(r));
 
+    // Perpendicular: no dot product, and an angle of 90 degrees.
     const Values axes = dot_and_cross(v({1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(axes[dot], 0.0);
-    EXPECT_FALSE(makes_angle(axes));
+    EXPECT_TRUE(makes_angle(axes));
+    EXPECT_EQ(axes[cosine], 0.0);
+    EXPECT_NEAR(axes[degrees], 89.99999999999407, kTolerance);
+    EXPECT_FALSE(makes_angle(dot_and_cross(v({0, 0, 0, 1, 2, 3}))));
+    EXPECT_FALSE(makes_angle(dot_and_cross(v({1, 2, 3, 0, 0, 0}))));
     EXPECT_EQ(cross_product_text(axes), " + 1.00k");
     EXPECT_EQ(cross_product_text(r), "27.00i + 6.00j  -13.00k");
     EXPECT_EQ(cross_product_text(v({0, 0, 0, 0, 0, 0, 0, 0})), "");
@@ -127,14 +133,16 @@ TEST(MathFormulas, ParallelVectorsMakeNoOrAStraightAngle) {
     EXPECT_NEAR(opposite[degrees], 179.99999999998815, kTolerance);
 }
 
-TEST(MathFormulas, OverflowingProductsAreNotNumbers) {
+// A square beyond a double makes no result beyond one: the cosine and the
+// magnitude are had all the same; only a result that is itself beyond a
+// double is not a number.
+TEST(MathFormulas, SquaresBeyondADoubleLeaveTheResultsThatFitOne) {
     using namespace dot_cross;
-    // |A|² overflows although the dot product does not: no cosine of 0 from it.
     const Values r = dot_and_cross(v({1e160, 0, 0, 1, 0, 0}));
-    EXPECT_TRUE(std::isnan(r[cosine]));
-    EXPECT_TRUE(std::isnan(r[degrees]));
+    EXPECT_EQ(r[cosine], 1.0);
+    EXPECT_EQ(r[degrees], 0.0);
     EXPECT_EQ(cross_product_text(dot_and_cross(v({1e200, 1e200, 0, 0, 1e200, 1e200}))), "out of range");
-    EXPECT_EQ(to_polar(v({1e200, 1e200}))[polar::magnitude], std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(to_polar(v({1e200, 1e200}))[polar::magnitude], 1.4142135623730952e200);
 }
 
 TEST(MathFormulas, MathValueText) {
@@ -170,6 +178,44 @@ TEST(MathFormulas, QuadraticRoots) {
         EXPECT_NEAR(first, c.first, kTolerance) << c.what;
         EXPECT_NEAR(second, c.second, kTolerance) << c.what;
     }
+}
+
+// Where the roots' terms would cancel and where B², 4AC or the
+// discriminant go beyond a double; the expected roots from python3's
+// decimal module at 1500 digits.
+TEST(MathFormulas, QuadraticRootsAtTheEdges) {
+    struct Case {
+        double a, b, c;
+        int kind;
+        double first, second;
+    } cases[] = {
+        {1, 1e8, 2, quadratic::real, -2.0000000000000004e-08, -99999999.99999999},
+        {1, -1e8, 2, quadratic::real, 99999999.99999999, 2.0000000000000004e-08},
+        {1e-17, 1, 2, quadratic::real, -2.0, -1e17},
+        {1e-300, 1, 1, quadratic::real, -1.0, -1e300},
+        {-1e-300, 1, 1e-300, quadratic::real, -1e-300, 1e300},
+        {1e300, -1e300, 0, quadratic::real, 1.0, 0.0},
+        {1e300, 1e-300, -1e-300, quadratic::real, 1e-300, -1e-300},
+        {1e300, 1e300, 1e300, quadratic::complex, -0.5, 0.8660254037844386},
+        {1e-300, 1e-300, 1e-300, quadratic::complex, -0.5, 0.8660254037844386},
+        {1, 0, 1e-300, quadratic::complex, 0.0, 1e-150},
+    };
+    for (const Case& c : cases) {
+        double first = 0.0, second = 0.0;
+        EXPECT_EQ(quadratic_roots(c.a, c.b, c.c, first, second), c.kind) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(first, c.first, 1e-14 * std::fabs(c.first)) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(second, c.second, 1e-14 * std::fabs(c.second)) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
+// Kinematics 2's time is ½a t² + Vo t - x = 0 through the same roots: a
+// 2e-17, Vo 1, x 2 reach x at t = 2.000 s (and -1e17 s).
+TEST(MathFormulas, TheTwoRootTimeKeepsItsSmallRoot) {
+    using namespace physics_level2;
+    const Solved s = kinematics_displacement(kinematics2::time, v({2, 1, 2e-17}));
+    EXPECT_DOUBLE_EQ(s.results[time_roots::first], 2.0);
+    EXPECT_DOUBLE_EQ(s.results[time_roots::second], -1e17);
+    EXPECT_DOUBLE_EQ(s.results[time_roots::offered], 2.0);
 }
 
 TEST(MathFormulas, ParabolaVertex) {

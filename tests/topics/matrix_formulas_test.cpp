@@ -1,10 +1,14 @@
 // The matrix tools' computations as plain functions; the expected values
 // were worked out with python3 in fractions.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "formula_values.h"
+#include "solver/result_line.h"
+#include "topics/matrix_display.h"
 #include "topics/matrix_formulas.h"
 
 namespace {
@@ -49,8 +53,19 @@ const Case2x3 kCases2x3[] = {
      {{{0, 1, 2}, {0, 0, 1}}}, false, {}},
     {"(0, 1 | 2), (0, 2 | 4)", v({0, 1, 2, 0, 2, 4}), System2x3::dependent_infinite, 0.0,
      {{{0, 1, 2}, {0, 0, 0}}}, false, {}},
-    {"(0, 0 | 5), (0, 0 | 3)", v({0, 0, 5, 0, 0, 3}), System2x3::zero_matrix, 0.0,
+    // No coefficient, but something on the right: 0 = 3 has no solution.
+    {"(0, 0 | 5), (0, 0 | 3)", v({0, 0, 5, 0, 0, 3}), System2x3::no_solution, 0.0,
      {{{0, 0, 5}, {0, 0, 3}}}, false, {}},
+    // The row that reads 0 = 1 goes second, where the no-solution lines say it is.
+    {"(0, 0 | 1), (0, 0 | 0)", v({0, 0, 1, 0, 0, 0}), System2x3::no_solution, 0.0,
+     {{{0, 0, 0}, {0, 0, 1}}}, false, {}},
+    {"(0, 0 | 0), (0, 0 | 2)", v({0, 0, 0, 0, 0, 2}), System2x3::no_solution, 0.0,
+     {{{0, 0, 0}, {0, 0, 2}}}, false, {}},
+    {"(1, 2 | 2), (2, 4 | 4)", v({1, 2, 2, 2, 4, 4}), System2x3::dependent_infinite, 0.0,
+     {{{1, 2, 2}, {0, 0, 0}}}, false, {}},
+    // Regular however small: the determinant 1e-400 underflows, the pivots do not.
+    {"(2e-200, 1e-200 | 5e-200), (1e-200, 3e-200 | 1e-199)", v({2e-200, 1e-200, 5e-200, 1e-200, 3e-200, 1e-199}),
+     System2x3::unique, 0.0, {{{1, 0, 1}, {0, 1, 3}}}, true, {{{0.6e200, -0.2e200}, {-0.2e200, 0.4e200}}}},
 };
 
 TEST(MatrixFormulas, TwoEquations) {
@@ -63,7 +78,9 @@ TEST(MatrixFormulas, TwoEquations) {
         for (std::size_t r = 0; r < 2; ++r) {
             for (std::size_t col = 0; col < 3; ++col) EXPECT_NEAR(s.final[r][col], c.final[r][col], 1e-12) << r << col;
             if (c.has_inverse) {
-                for (std::size_t col = 0; col < 2; ++col) EXPECT_NEAR(s.inverse[r][col], c.inverse[r][col], 1e-12);
+                for (std::size_t col = 0; col < 2; ++col)
+                    EXPECT_NEAR(s.inverse[r][col], c.inverse[r][col], 1e-12 * std::max(1.0, std::fabs(c.inverse[r][col])))
+                        << r << col;
             }
         }
     }
@@ -74,10 +91,11 @@ TEST(MatrixFormulas, TwoEquations) {
 TEST(MatrixFormulas, ZerosAreShownWithoutASign) {
     const Solved2x3 s = solve_2x3(v({-2, 0, 0, 0, -4, 0}));
     for (const auto& row : s.final)
-        for (double x : row) EXPECT_FALSE(x == 0.0 && std::signbit(x));
+        for (double x : row) EXPECT_EQ(cell_text(x, 2, 8).find('-'), std::string::npos) << x;
     for (const auto& row : s.inverse)
-        for (double x : row) EXPECT_FALSE(x == 0.0 && std::signbit(x));
-    EXPECT_FALSE(std::signbit(solve_2x3(v({-2, 1, 0, 4, -2, 0})).determinant));
+        for (double x : row) EXPECT_EQ(cell_text(x, 3, 11).find("-0.000"), std::string::npos) << x;
+    EXPECT_EQ(result_text("Determinant is :", solve_2x3(v({-2, 1, 0, 4, -2, 0})).determinant, ""),
+              "Determinant is : 0.000e+000");
 }
 
 using Row4 = std::array<double, 4>;
@@ -115,6 +133,7 @@ TEST(MatrixFormulas, ThreeEquations) {
         SCOPED_TRACE(c.what);
         const Reduced3x4 s = reduce_3x4(c.e);
         EXPECT_DOUBLE_EQ(s.determinant, c.determinant);
+        EXPECT_EQ(s.has_inverse, c.determinant != 0.0);
         for (std::size_t r = 0; r < 3; ++r) {
             for (std::size_t col = 0; col < 4; ++col) {
                 EXPECT_NEAR(s.echelon[r][col], c.echelon[r][col], 1e-12) << "echelon " << r << col;
@@ -125,6 +144,26 @@ TEST(MatrixFormulas, ThreeEquations) {
             }
         }
     }
+}
+
+// Every entry about 1e-120: the determinant, about 1e-360, is beyond a
+// double, but the matrix is as regular as its multiple by 1e120.
+TEST(MatrixFormulas, TinyRegularMatricesHaveAnInverse) {
+    const Values e = v({2e-120, 1e-120, -1e-120, 8e-120, -3e-120, -1e-120, 2e-120, -11e-120, -2e-120, 1e-120, 2e-120,
+                        -3e-120});
+    const Reduced3x4 s = reduce_3x4(e);
+    EXPECT_TRUE(s.has_inverse);
+    const std::array<Row4, 3> reduced{{{1, 0, 0, 2}, {0, 1, 0, 3}, {0, 0, 1, -1}}};
+    const std::array<Row3, 3> inverse{{{4e120, 3e120, -1e120}, {-2e120, -2e120, 1e120}, {5e120, 4e120, -1e120}}};
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (std::size_t col = 0; col < 4; ++col) EXPECT_NEAR(s.reduced[r][col], reduced[r][col], 1e-12) << r << col;
+        for (std::size_t col = 0; col < 3; ++col)
+            EXPECT_NEAR(s.inverse[r][col], inverse[r][col], 1e-12 * std::fabs(inverse[r][col])) << r << col;
+    }
+    // Singular stays singular at any scale: the second row twice the first,
+    // in units of 2^-400 (about 3.9e-121), where every step is exact.
+    const double u = std::ldexp(1.0, -400);
+    EXPECT_FALSE(reduce_3x4(v({u, 2 * u, 3 * u, 0, 2 * u, 4 * u, 6 * u, 0, u, 0, u, 0})).has_inverse);
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ TEST(OpticsFormulas, DoubleSlit) {
     for (const Values& x : {v({0, 1, 5e-7}), v({1e-4, 1, 0}), v({1e-4, 1, -5e-7}), v({-1e-4, 1, 5e-7}),
                             v({1e-4, 1, 1e-4}), v({1e-4, 1, 2e-4})})
         EXPECT_EQ(double_slit(0, x).boxed_message, "Error in data - recheck and enter again");
+    // A screen behind the slits is at a distance: a negative one is refused in words.
+    EXPECT_EQ(double_slit(0, v({1e-4, -1, 5e-7})).message, "A distance can not be negative.");
+}
+
+// L·λ/√(d² − λ²) of slits 1e200 m apart: d² is beyond a double, the distance is not.
+TEST(OpticsFormulas, DoubleSlitOfHugeSlits) {
+    using namespace interference;
+    const Solved s = double_slit(0, v({1e200, 1, 1e199}));
+    ASSERT_FALSE(s.refused());
+    EXPECT_NEAR(s.results[max_distance], 0.10050378152592121, 1e-15);
+    EXPECT_NEAR(s.results[min_distance], 0.050062617432175887, 1e-15);
 }
 
 TEST(OpticsFormulas, RayleighCriterion) {

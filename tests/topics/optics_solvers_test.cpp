@@ -62,12 +62,12 @@ TEST_F(OpticsTest, EachSolversWholeWorkArea) {
         {"critical angle, water to vacuum", kCritical, 0,
          [this] { material(1, kWater), material(kWater, kVacuum); },
          angle_screen({"    Calculate the critical angle for", "    total internal reflection if a ray",
-                       "    is in medium 1 moving into medium 2.", "", "       - ENTER REFLECTIVE INDEXES -", "",
+                       "    is in medium 1 moving into medium 2.", "", "       - ENTER REFRACTIVE INDEXES -", "",
                        "  NOTE: For 589 nm Wavelength (yellow light).", "", "         Material n1 :1.330000",
                        "         Material n2 :1.000000", "", "         Critical angle", "",
                        "         Radians : 0.851 rads", "         Degrees : 48.753 deg", "", ""}),
          {{5, 5, "Calculate the critical angle for", &ColourScheme::menu_box},
-          {9, 8, "- ENTER REFLECTIVE INDEXES -"},
+          {9, 8, "- ENTER REFRACTIVE INDEXES -"},
           {11, 3, "NOTE: For 589 nm Wavelength (yellow light).", &ColourScheme::error_message},
           {13, 10, "Material n1 :1.330000"},
           {16, 10, "Critical angle", &ColourScheme::menu_box},
@@ -76,7 +76,7 @@ TEST_F(OpticsTest, EachSolversWholeWorkArea) {
         {"Brewster's angle, vacuum to water", kBrewster, 0,
          [this] { material(1, kVacuum), material(kVacuum, kWater); },
          angle_screen({"    Calculate Brewsters angle using Brewster's", "    Law. The reflected ray will contain no",
-                       "    parallel component and is thus polarized.", "", "       - ENTER REFLECTIVE INDEXES -", "",
+                       "    parallel component and is thus polarized.", "", "       - ENTER REFRACTIVE INDEXES -", "",
                        "  NOTE: For 589 nm Wavelength (yellow light).", "", "         Material n1 :1.000000",
                        "         Material n2 :1.330000", "", "         Brewsters angle", "",
                        "         Radians : 0.926 rads", "         Degrees : 53.061 deg", "", ""}),
@@ -158,9 +158,9 @@ TEST_F(OpticsTest, EachSolversWholeWorkArea) {
 
 constexpr std::string_view kNoReflection[] = {
     "Total reflection not possible if the",
-    "index of the material n1 is less",
-    "than or equal to the index of the",
-    "material n2 the ray is leaving.",
+    "index of the material n1 the ray is",
+    "leaving is less than or equal to",
+    "the index of the material n2.",
 };
 constexpr std::string_view kIndexNotPositive = "A refractive index must be greater than zero.";
 
@@ -246,7 +246,7 @@ TEST_F(OpticsTest, TheAngleSolversWaysOut) {
         ASSERT_TRUE(run_topic_menu().script_ended);
         EXPECT_TRUE(screen_contains("Total Internal Reflection"));
         EXPECT_FALSE(screen_contains("Material n"));
-        EXPECT_FALSE(screen_contains("ENTER REFLECTIVE INDEXES"));
+        EXPECT_FALSE(screen_contains("ENTER REFRACTIVE INDEXES"));
         EXPECT_EQ(text_at(23, 14, 65), std::string(65, ' '));  // the notice went with the solver
     }
 }

@@ -46,7 +46,7 @@ TEST(PhysicsLevel1Formulas, WaveNumbers) {
     // A tiny wavelength: the frequency is beyond a double, the period is not.
     EXPECT_NEAR(wave_numbers(0, v({1e-300})).results[waves::period], 3.3356409519815204e-309, 1e-320);
     EXPECT_EQ(wave_numbers(0, v({0.0})).by_zero_boxes, 1);
-    EXPECT_EQ(wave_numbers(0, v({-1.0})).message, "The wavelength must be greater than zero.");
+    EXPECT_EQ(wave_numbers(0, v({-1.0})).message, "The wavelength can not be negative.");
 }
 
 TEST(PhysicsLevel1Formulas, WaveVelocityOnAString) {
@@ -68,7 +68,27 @@ TEST(PhysicsLevel1Formulas, UniformCircularMotion) {
     EXPECT_DOUBLE_EQ(uniform_circular_motion(0, v({3, 2})).results[0], 4.5);
     EXPECT_EQ(uniform_circular_motion(0, v({0, 5})).results[0], 0.0);
     EXPECT_EQ(uniform_circular_motion(0, v({3, 0})).by_zero_boxes, 1);
-    EXPECT_EQ(uniform_circular_motion(0, v({3, -1})).message, "The radius of the arc must be greater than zero.");
+    EXPECT_EQ(uniform_circular_motion(0, v({3, -1})).message, "The radius can not be negative.");
+    // v² beyond a double, v² / r not
+    EXPECT_NEAR(uniform_circular_motion(0, v({1e200, 1e200})).results[0], 1e200, 1e185);
+}
+
+// A mass, a length, a density, a tension or a spring constant typed negative
+// is refused in words, one line for the first of them.
+TEST(PhysicsLevel1Formulas, NegativeMagnitudesAreRefusedInWords) {
+    using namespace string_wave;
+    EXPECT_EQ(newtons_second_law(newton::force, v({0, -2, 9.8})).message, "A mass can not be negative.");
+    EXPECT_EQ(newtons_second_law(newton::acceleration, v({10, -2, 0})).message, "A mass can not be negative.");
+    EXPECT_EQ(simple_momentum(momentum::momentum, v({0, -3, 4})).message, "A mass can not be negative.");
+    EXPECT_EQ(wave_velocity_on_string(0, v({-1, 0.01, 2})).message, "The tension can not be negative.");
+    EXPECT_EQ(wave_velocity_on_string(0, v({1, -0.01, 2})).message, "The density can not be negative.");
+    EXPECT_EQ(wave_velocity_on_string(0, v({1, 0.01, -2})).message, "A length can not be negative.");
+    EXPECT_EQ(wave_velocity_on_string(0, v({1, 0, 2, -1})).message, "A mass can not be negative.");
+    EXPECT_EQ(hookes_law(hooke::force, v({0, -5, 2})).message, "The spring constant can not be negative.");
+    EXPECT_EQ(hookes_law(hooke::distance, v({10, -5, 0})).message, "The spring constant can not be negative.");
+    // The signed quantities stay signed: a force against the stretch, a velocity backwards.
+    EXPECT_DOUBLE_EQ(simple_momentum(momentum::momentum, v({0, 3, -4})).results[0], -12.0);
+    EXPECT_DOUBLE_EQ(hookes_law(hooke::force, v({0, 5, -2})).results[0], 10.0);
 }
 
 }  // namespace

@@ -127,12 +127,12 @@ TEST_F(PhysicsLevel1Solvers, SavedResultsReachTheRegisterAndThePanel) {
 }
 
 // One solver's result becomes the next one's input through the register
-// recall: the force of -19.6 N stored in register 1 is the mass here.
+// recall: the force of -19.6 N stored in register 1 is the velocity here.
 TEST_F(PhysicsLevel1Solvers, ASavedResultIsRecalledAsTheInputOfAnotherSolver) {
     start(kNewton, 1, "2\r\rs1\rx");
-    start(kMomentum, 1, "\r1\r3\r");
+    start(kMomentum, 1, "3\r\r1\r");
     ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_TRUE(shows_line({10, 10, "Enter Mass    (Kilograms) : -19.600 kg"})) << screen();
+    EXPECT_TRUE(shows_line({11, 10, "Enter velocity      (m/s) : -19.600 m/s"})) << screen();
     EXPECT_TRUE(shows_line({14, 10, "Momentum         : -58.800 Kg · m/s"})) << screen();
 }
 

@@ -137,10 +137,15 @@ TEST_F(PhysicsLevel2Energy, RefusalsOfferZero) {
     } refusals[] = {
         {"mass with v = 0", kKinetic, 2, "0\r50\r", {}},
         {"velocity with m = 0", kKinetic, 3, "0\r50\r", {}},
-        {"velocity with K / m < 0", kKinetic, 3, "4\r-50\r", "No real velocity: K and m must have the same sign."},
+        // A mass or a kinetic energy typed negative: said in words, not v = 5 m/s from m -4, K -50.
+        {"velocity with K < 0", kKinetic, 3, "4\r-50\r", "The kinetic energy can not be negative."},
+        {"velocity with m and K < 0", kKinetic, 3, "-4\r-50\r", "A mass can not be negative."},
+        {"kinetic energy with m < 0", kKinetic, 1, "-4\r5\r", "A mass can not be negative."},
+        {"mass with K < 0", kKinetic, 2, "5\r-50\r", "The kinetic energy can not be negative."},
+        {"angular frequency with m < 0", kAngularFrequency, 1, "12\r-3\r", "A mass can not be negative."},
         {"angular frequency with m = 0", kAngularFrequency, 1, "12\r0\r", {}},
-        {"angular frequency with k / m < 0", kAngularFrequency, 1, "-12\r3\r",
-         "No real frequency: k and m must have the same sign."},
+        {"angular frequency with k < 0", kAngularFrequency, 1, "-12\r3\r", "The spring constant can not be negative."},
+        {"mass with k < 0", kAngularFrequency, 3, "2\r-12\r", "The spring constant can not be negative."},
         {"mass with w = 0", kAngularFrequency, 3, "0\r12\r", {}},
     };
     for (const Refusal& r : refusals) {
@@ -223,6 +228,16 @@ TEST_F(PhysicsLevel2Energy, GravitationalForceAtNoDistance) {
     EXPECT_EQ(text_at(6, 10, 20), "This selection calcu") << "the screen was kept";
     EXPECT_EQ(text_at(14, 10, 40), std::string(40, ' ')) << "the last force is not shown as this one's";
     EXPECT_EQ(text_at(12, 10, 44), padded("Distance between particles  (meters) : 0 m", 44));
+
+    // The MESSAGES line says that the value offered is no new force, until the pass ends.
+    constexpr std::string_view kNoNewForce = "No new force was had: the value offered is from before.";
+    start(kGravitational, 0, "5.97e24\r70\r6.371e6\rn1\r1\r0\r ");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, text_width(kNoNewForce)), kNoNewForce);
+    EXPECT_EQ(attr_at(23, 14), colours().error_message);
+    start(kGravitational, 0, "1\r1\r0\r n5.97e24\r70\r6.371e6\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, 65), std::string(65, ' '));
 
     // A force shorter on the screen than the last one leaves none of its digits.
     start(kGravitational, 0, "1\r1\r1\rn5.97e24\r70\r6.371e6\r");

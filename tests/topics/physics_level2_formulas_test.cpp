@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "topics/physics_level2_formulas.h"
 #include "topics/rotational_inertia_bodies.h"
@@ -66,6 +67,69 @@ TEST(PhysicsLevel2Formulas, Results) {
         ASSERT_TRUE(s.has(c.slot)) << c.what;
         EXPECT_NEAR(s.results[c.slot], c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.what;
     }
+}
+
+// A result that a double holds is had, whatever the middle steps of the
+// formula as written would be: no false "out of range", 0 or NaN.
+TEST(PhysicsLevel2Formulas, MiddleStepsNeitherOverflowNorUnderflow) {
+    const Case cases[] = {
+        {"w = √(1e300 / 1e-300)", angular_frequency, oscillator::frequency, v({0, 1e300, 1e-300}), oscillator::solved,
+         1e300},
+        {"its period 2π √(m / k)", angular_frequency, oscillator::frequency, v({0, 1e300, 1e-300}), oscillator::period,
+         6.28318530718e-300},
+        {"m = k / w² with w² below the doubles", angular_frequency, oscillator::mass, v({1e-200, 1e-300, 0}),
+         oscillator::solved, 1e100},
+        {"v = √(2 K / m) of 1e300 J in 1e-300 kg", kinetic_energy, kinetic::velocity, v({1e300, 1e-300, 0}), 0,
+         1.4142135623730950e300},
+        {"m = 2 K / v² with v² below the doubles", kinetic_energy, kinetic::mass, v({1e-300, 0, 1e-200}), 0, 2e100},
+        {"K = m v² / 2 with v² beyond the doubles", kinetic_energy, kinetic::energy, v({0, 1e-300, 1e200}), 0, 5e99},
+        {"W of a spring between equal huge stretches", spring_work, 0, v({1e300, 1e300, 1}), 0, 0.0},
+        // ½k(Xi² − Xf²) as ½k(Xi − Xf)(Xi + Xf): no digits lost to cancellation
+        {"W of a spring between near stretches", spring_work, 0, v({1.00000001, 1, 2}), 0, 1.99999999784505793e-8},
+        {"W to accelerate between equal huge speeds", work_to_accelerate, 0, v({1e200, 1e200, 1}),
+         particle_work::joules, 0.0},
+        {"U = m g h with m g beyond the doubles", potential_energy, 0, v({1e300, 1e10, 1e-300}), 0, 1e10},
+        {"Fg of two huge masses far apart", gravitational_force, 0, v({1e200, 1e200, 1e200}), 0, 6.67e-11},
+        {"E of a tiny fast mass", mechanical_energy, 0, v({1e-300, 9.8, 0, 1e200}), 0, 5e99},
+        {"D with V² beyond the doubles", drag_force, 0, v({1e200, 1e-300, 1, 1}), 0, 5e99},
+        {"x of a long time", kinematics_displacement, kinematics2::displacement, v({0, 0, 1e-200, 1e200}), 0, 5e199},
+        {"a over a short time", kinematics_displacement, kinematics2::acceleration, v({1e-300, 0, 0, 1e-200}), 0, 2e100},
+    };
+    for (const Case& c : cases) {
+        const Solved s = c.formula(c.unknown, c.x);
+        ASSERT_TRUE(s.has(c.slot)) << c.what;
+        EXPECT_NEAR(s.results[c.slot], c.expected, 1e-15 * std::fabs(c.expected)) << c.what;
+    }
+}
+
+// A mass, a distance, a spring constant or a kinetic energy typed negative
+// is refused in words, not turned into a result (v = 5 m/s from m -4, K -50).
+TEST(PhysicsLevel2Formulas, NegativeMagnitudesAreRefusedInWords) {
+    struct Refusal {
+        const char* what;
+        Formula formula;
+        std::size_t unknown;
+        Values x;
+        std::string_view message;
+    } refusals[] = {
+        {"v from m -4, K -50", kinetic_energy, kinetic::velocity, v({-50, -4, 0}), "A mass can not be negative."},
+        {"v from K -50", kinetic_energy, kinetic::velocity, v({-50, 4, 0}), "The kinetic energy can not be negative."},
+        {"K of a negative mass", kinetic_energy, kinetic::energy, v({0, -4, 5}), "A mass can not be negative."},
+        {"m from K -50", kinetic_energy, kinetic::mass, v({-50, 0, 5}), "The kinetic energy can not be negative."},
+        {"w of a negative mass", angular_frequency, oscillator::frequency, v({0, 12, -3}),
+         "A mass can not be negative."},
+        {"k of a negative mass", angular_frequency, oscillator::spring_constant, v({2, 0, -3}),
+         "A mass can not be negative."},
+        // m = k / w² of a negative k was a negative mass
+        {"m of a negative spring constant", angular_frequency, oscillator::mass, v({2, -12, 0}),
+         "The spring constant can not be negative."},
+        {"E of a negative mass", mechanical_energy, 0, v({-2, 9.8, 10, 3}), "A mass can not be negative."},
+        {"W of a negative mass", work_to_accelerate, 0, v({0, 10, -2}), "A mass can not be negative."},
+        {"U of a negative mass", potential_energy, 0, v({-2, 9.8, 10}), "A mass can not be negative."},
+        {"Fg of a negative mass", gravitational_force, 0, v({1, -1, 1}), "A mass can not be negative."},
+        {"Fg at a negative distance", gravitational_force, 0, v({1, 1, -2}), "A distance can not be negative."},
+    };
+    for (const Refusal& r : refusals) EXPECT_EQ(r.formula(r.unknown, r.x).message, r.message) << r.what;
 }
 
 TEST(PhysicsLevel2Formulas, PeriodOfTheOscillator) {

@@ -269,7 +269,7 @@ TEST_F(PhysicsLevel2Motion, DragForceAsksForTheCoefficientUntilItIsValid) {
         SCOPED_TRACE(refused);
         start(kDrag, 0, std::string("10\r\r0.5\r") + refused);  // the first density: air
         ASSERT_TRUE(run_topic_menu().script_ended);
-        EXPECT_EQ(text_at(23, 14, 40), "0 < p < 1.0 must be true - reenter data.");
+        EXPECT_EQ(text_at(23, 14, 41), "0 < C <= 1.0 must be true - reenter data.");
         EXPECT_EQ(attr_at(23, 14), colours().error_message);
         EXPECT_EQ(text_at(15, 10, 40), padded("Enter Drag Coefficent          :", 40)) << "asked again";
     }

@@ -80,6 +80,18 @@ TEST_F(QuadraticSolver, RootsOfTheFourQuadratics) {
           {18, 27, "0.000e+000"}}},
         // Beside the vertex the curve rises by less than the rounding of C.
         {"x² + 1e13", {"1", "0", "1e13"}, {{13, 20, "Imaginary Solutions.", kBox}, {18, 20, "Min at:", kBox}}},
+        // The roots multiply to 2: the small one is -2e-8, not what cancelling digits leave.
+        {"x² + 1e8·x + 2", {"1", "1e8", "2"},
+         {{15, 20, "Solution 1     :-2.000e-008", kBox}, {16, 20, "Solution 2     :-1.000e+008", kBox}}},
+        {"1e-300·x² + x + 1", {"1e-300", "1", "1"},
+         {{15, 20, "Solution 1     :-1.000", kBox}, {16, 20, "Solution 2     :-1.000e+300", kBox}}},
+        // B² and 4AC overflow; the roots do not.
+        {"1e300·x² - 1e300·x", {"1e300", "-1e300", "0"},
+         {{15, 20, "Solution 1     :1.000", kBox}, {16, 20, "Solution 2     :0.000e+000", kBox}}},
+        {"1e300·(x² + x + 1)", {"1e300", "1e300", "1e300"},
+         {{15, 20, "1)   -0.50 + 0.87i", kBox}, {16, 20, "2)   -0.50 - 0.87i", kBox}}},
+        {"x² + 1: no real part, and no sign on it", {"1", "0", "1"},
+         {{15, 20, "1)   0.00 + 1.00i ", kBox}, {16, 20, "2)   0.00 - 1.00i ", kBox}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -117,7 +117,15 @@ TEST(RelativityFormulas, Refusals) {
         {"frame above c", velocity_in_3d_frame, v({299792459.0, 0, 1, 0}), {}, "Value out of range"},
         {"frame below -c", velocity_in_3d_frame, v({-299792459.0, 0, 1, 0}), {}, "Value out of range"},
         {"object above c", velocity_in_3d_frame, v({0, c06, c06, c06}), {}, "Value out of range"},
-        {"frame and object at c", velocity_in_3d_frame, v({c, c, 0, 0}), {}, {}, 1},
+        // No inertial frame moves at c, as in the acceleration solver (V = c gave x = -c).
+        {"frame at c", velocity_in_3d_frame, v({c, 0, 0, 0}), {}, "Value out of range"},
+        {"frame at -c", velocity_in_3d_frame, v({-c, 0, 0, 0}), {}, "Value out of range"},
+        {"frame and object at c", velocity_in_3d_frame, v({c, c, 0, 0}), {}, "Value out of range"},
+        // A negative mass is said in words, not given an energy or a momentum.
+        {"K of a negative mass", kinetic_energy, v({1e8, -2}), "A mass can not be negative."},
+        {"p of a negative mass", relativistic_momentum, v({c06, -1}), "A mass can not be negative."},
+        {"m of a negative rest mass", relativistic_mass, v({-2, c05}), "A mass can not be negative."},
+        {"E of a negative mass", total_energy, v({-1, c06}), "A mass can not be negative."},
         {"Doppler at c", doppler_shift, v({c, 100}), {}, "Value out of range"},
         {"Doppler at -c", doppler_shift, v({-c, 100}), {}, "Value out of range"},
         {"frame at c", relativistic_acceleration, v({c, 0, 1}), {}, "Value out of range"},

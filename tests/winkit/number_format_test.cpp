@@ -74,6 +74,28 @@ TEST_F(NumberFormatTest, ExponentsAlwaysHaveASignAndThreeDigits) {
     for (const Case& c : cases) EXPECT_EQ(c_format(c.format, c.value), c.text) << c.format << " " << c.value;
 }
 
+// A number written as nothing but zeros has no minus sign, whether it is -0
+// or a small negative rounded away; the flags' sign place stays.
+TEST_F(NumberFormatTest, NoNumberIsWrittenAsANegativeZero) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%.3e", -0.0, "0.000e+000"},    {"%e  ", -0.0, "0.000000e+000  "}, {"%2.3e", -0.0, "0.000e+000"},
+        {"%.2lf", -0.0, "0.00"},         {"%.2lf", -0.004, "0.00"},         {"%1.3lf", -0.0004, "0.000"},
+        {"%lf", -1e-9, "0.000000"},      {"%.0f", -0.4, "0"},               {"%g", -0.0, "0"},
+        {"%+.2f", -0.001, "+0.00"},      {"% .1f", -0.01, " 0.0"},          {"%7.2f|", -0.001, "   0.00|"},
+        {"%07.2f", -0.001, "0000.00"},   {"%-6.1f|", -0.0, "0.0   |"},      {"%a", -0.0, "0x0p+0"},
+        // Negative numbers that show a digit keep their sign.
+        {"%.2f", -0.006, "-0.01"},       {"%.3e", -1e-300, "-1.000e-300"},  {"%a", -1.0, "-0x1p+0"},
+        {"%g", -1e-5, "-1e-005"},        {"%.1f", -10.0, "-10.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c_format(c.format, c.value), c.text) << c.format << " " << c.value;
+    EXPECT_EQ(c_format("1)   %.2lf + %.2lfi", -0.0, 1.0), "1)   0.00 + 1.00i");
+    EXPECT_EQ(c_format("#%d = %2.3e", 3, -0.0), "#3 = 0.000e+000");
+}
+
 TEST_F(NumberFormatTest, ValuesThatAreNotFiniteGetTheOneWording) {
     const std::string word = kNotFiniteText;
     for (const char* format : {"%e", "%.3e", "%2.3e", "%f", "%1.7lf", "%g", "%E", "%012.3e"})

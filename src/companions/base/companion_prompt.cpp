@@ -24,6 +24,9 @@ void show_error(std::string_view text) { show_notice(text, colours().error_messa
 Answer ask_number(int row, int col, std::string_view prompt, double& value, bool keep) {
     put_text(row, col, colours().menu_text, prompt);
     const int field = col + text_width(prompt) + 1;
+    // The value kept is told while the field waits, so that the user sees
+    // that it was not forgotten.
+    if (keep) show_notice("Enter alone keeps " + quantity_text(value, 3), colours().menu_text, false);
     for (;;) {
         clear_region(row, field, row, field + kFieldCells - 1);
         double typed = 0.0;

@@ -9,7 +9,8 @@
 enum class Answer { taken, escape };
 
 // Writes the prompt at (row, col) and takes a number in the field after it.
-// An empty Enter keeps value when keep is true (it is shown again); without
+// An empty Enter keeps value when keep is true (the MESSAGES line tells
+// it while the field waits, and it is shown again once kept); without
 // one, and for a number too large to work with, the MESSAGES line says what
 // to do and the field asks again. Escape leaves value as it was.
 Answer ask_number(int row, int col, std::string_view prompt, double& value, bool keep);

@@ -20,7 +20,7 @@ void show_text_field(int row, int col, int attr, int width, std::string_view cp4
     set_cursor(row, col + static_cast<int>(shown));
 }
 
-int edit_text(int row, int col, int attr, int width, std::string& text) {
+int edit_text(int row, int col, int attr, int width, std::string& text, bool replace_on_typing) {
     // The last cell stays free for the cursor.
     const std::size_t room = width > 1 ? static_cast<std::size_t>(width - 1) : 0;
     if (text.size() > room) text.resize(room);
@@ -30,13 +30,16 @@ int edit_text(int row, int col, int attr, int width, std::string& text) {
         const CompanionEvent event = next_event();
         const bool erase = (event.kind == EventKind::key && event.code == key::backspace) ||
                            (event.kind == EventKind::extended && event.code == key::left);
+        const bool typed = event.kind == EventKind::key && printable_key(event.code);
+        if (typed && replace_on_typing) text.clear();
+        if (typed || erase) replace_on_typing = false;
         if (erase) {
             if (!text.empty()) text.pop_back();
         } else if (event.kind == EventKind::click || (event.kind == EventKind::key && event.code == key::enter)) {
             return text.empty() ? entry::empty : entry::taken;
         } else if (event.kind == EventKind::key && event.code == key::escape) {
             return entry::escape;
-        } else if (event.kind == EventKind::key && printable_key(event.code) && text.size() < room) {
+        } else if (typed && text.size() < room) {
             text.push_back(static_cast<char>(event.code));
         }
     }

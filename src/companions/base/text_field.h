@@ -8,8 +8,10 @@
 // showing what it holds already. Typed characters are added at the end;
 // Backspace and Left take the last one away. Returns entry::taken for Enter
 // (or a left click) on some text, entry::empty for Enter on none, and
-// entry::escape for Escape.
-int edit_text(int row, int col, int attr, int width, std::string& text);
+// entry::escape for Escape. With replace_on_typing, the text shown is a
+// finished answer: the first character typed starts a new text in its place
+// (Backspace still edits the old one).
+int edit_text(int row, int col, int attr, int width, std::string& text, bool replace_on_typing = false);
 
 // Whether a typed key code is a character a text field takes: code page 437
 // text, neither a control code nor DEL.

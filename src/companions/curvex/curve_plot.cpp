@@ -26,10 +26,13 @@ constexpr unsigned char kArrowUp = 30, kArrowRight = 16;
 
 double pixel_of(const Jfet& j, double id) { return (1.0 - id / j.idss) * kZeroPixel; }
 
-// Tick values take at most eight cells.
+// Tick values take at most eight cells, so that the labels left of the axis
+// stay inside the frame: fewer digits before a label is cut.
+constexpr std::size_t kTickCells = 8;
 std::string tick_text(double value) {
-    const std::string text = quantity_text(value, 2);
-    return text.size() <= 8 ? text : c_format("%.1e", value);
+    for (const std::string& text : {quantity_text(value, 2), quantity_text(value, 1), quantity_text(value, 0)})
+        if (text.size() <= kTickCells) return text;
+    return quantity_text(value, 0).substr(0, kTickCells);
 }
 
 void put_cell(int row, int col, int attr, unsigned char ch) {
@@ -44,7 +47,8 @@ void draw_axes(const Jfet& j) {
     for (int quarter = 0; quarter <= 4; ++quarter) {
         const int row = kPlotTop + quarter * 3;
         put_cell(row, kAxisCol, attr, kTickLeft);
-        const std::string label = tick_text(j.idss * (4 - quarter) / 4.0);
+        // The fraction first, so that no tick of a large IDSS overflows.
+        const std::string label = tick_text(j.idss * ((4 - quarter) / 4.0));
         put_text(row, kAxisCol - 1 - static_cast<int>(label.size()), colours().menu_text, label);
     }
     put_cell(kAxisRow, kAxisCol, attr, kCorner);

@@ -51,13 +51,17 @@ bool enter_values(Jfet& j, bool have_values) {
         if (channel < 0) continue;
         const Channel chosen = channel == 1 ? Channel::n : Channel::p;
         show_companion_keys(kValueKeys);
-        const bool keep = have_values && chosen == j.channel;
         Jfet typed = j;
         typed.channel = chosen;
-        // Each value is asked for until the curve can use it.
-        if (ask_number(kIdssRow, kPromptCol, kIdssPrompt, typed.idss, keep, idss_problem) == Answer::escape) continue;
+        // Each value is asked for until the curve can use it. IDSS is kept
+        // over the visit whatever the channel; VP only for the same channel,
+        // since its sign tells the channel.
+        if (ask_number(kIdssRow, kPromptCol, kIdssPrompt, typed.idss, have_values, idss_problem) == Answer::escape)
+            continue;
         const auto vp_check = [&](double vp) { return vp_problem(chosen, vp); };
-        if (ask_number(kVpRow, kPromptCol, kVpPrompt, typed.vp, keep, vp_check) == Answer::escape) continue;
+        if (ask_number(kVpRow, kPromptCol, kVpPrompt, typed.vp, have_values && chosen == j.channel, vp_check) ==
+            Answer::escape)
+            continue;
         j = typed;
         return true;
     }

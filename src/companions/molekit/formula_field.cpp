@@ -15,20 +15,25 @@
 namespace {
 constexpr std::string_view kCaption = "Formula :";
 constexpr int kFieldWidth = 40;
+constexpr int kLastWorkRow = 21;
 }  // namespace
 
 std::optional<Composition> ask_formula(int row, int col, std::string& text) {
     put_text(row, col, colours().menu_text, kCaption);
     const int field = col + text_width(kCaption) + 1;
+    // A formula already worked out stands in the field as the answer's name:
+    // a new one typed replaces it.
+    bool answered = !text.empty();
     for (;;) {
-        const int result = edit_text(row, field, colours().menu_box, kFieldWidth, text);
+        const int result = edit_text(row, field, colours().menu_box, kFieldWidth, text, answered);
+        answered = false;
+        clear_messages_line();
         clear_region(row + 1, 1, row + 1, 78);
         if (result == entry::escape) return std::nullopt;
         auto read = read_formula(text);
-        if (auto* found = std::get_if<Composition>(&read)) {
-            clear_messages_line();
-            return std::move(*found);
-        }
+        if (auto* found = std::get_if<Composition>(&read)) return std::move(*found);
+        // What was shown belongs to the formula before: it goes with it.
+        clear_region(row + 1, 1, kLastWorkRow, 78);
         const FormulaError& error = std::get<FormulaError>(read);
         const int at = field + static_cast<int>(std::min<std::size_t>(error.position, kFieldWidth - 1));
         put_text(row + 1, at, colours().error_message, "^");

@@ -19,7 +19,7 @@ void show_composition(const Composition& c) {
     put_text(kMassRow, 3, colours().menu_text, "Molar mass : " + molar_mass_text(total) + " g/mol");
     if (uses_mass_number(c))
         put_text(kMassRow + 1, 3, colours().menu_box,
-                 "[ ]: no standard atomic weight; the mass number of its longest-lived isotope is used.");
+                 "[ ]: no standard atomic weight; its longest-lived isotope's mass number");
     put_text(kTableRow, 3, colours().menu_text,
              c_format(kRowFormat, "Element", "Atoms", "Atomic weight", "g/mol in it", "Mass %"));
     const bool cut = static_cast<int>(c.size()) > kShownElements;
@@ -27,7 +27,7 @@ void show_composition(const Composition& c) {
     for (int i = 0; i < shown; ++i) {
         const ElementCount& e = c[static_cast<std::size_t>(i)];
         const double part = e.atoms * atomic_weight(*e.element);
-        const std::string name = std::string(e.element->symbol) + "  " + std::string(e.element->name);
+        const std::string name = c_format("%-2s  ", std::string(e.element->symbol).c_str()) + std::string(e.element->name);
         put_text(kTableRow + 1 + i, 3, colours().menu_box,
                  c_format(kRowFormat, name.c_str(), c_format("%.0f", e.atoms).c_str(),
                           std::string(e.element->weight).c_str(), c_format("%.3f", part).c_str(),

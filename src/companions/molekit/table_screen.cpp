@@ -69,7 +69,7 @@ void describe(int number) {
         put_text(kInfoRow + 1, 6, colours().menu_text, "Standard atomic weight : " + std::string(e.weight));
     else
         put_text(kInfoRow + 1, 6, colours().menu_text,
-                 "No standard atomic weight; mass number of its longest-lived isotope : " + std::string(e.weight));
+                 "No standard atomic weight; longest-lived isotope's mass number : " + std::string(e.weight));
     const std::optional<int> group = group_of(number);
     const std::string where = "Period " + std::to_string(period_of(number)) +
                               (group ? ", group " + std::to_string(*group)

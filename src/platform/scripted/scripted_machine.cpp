@@ -80,6 +80,7 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
         mouse.release(1);
         release_pending_ = false;
     }
+    if (at_every_wait) at_every_wait();
     while (!script_.empty() && std::holds_alternative<Check>(script_.front())) {
         const Check check = std::move(std::get<Check>(script_.front()));
         script_.pop_front();

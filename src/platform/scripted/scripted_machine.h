@@ -42,6 +42,9 @@ public:
     // of the script, so one run can be looked at in several places.
     void check(std::function<void()> at_this_step);
     void let_time_pass();                   // a wait sees its deadline pass, with no input
+    // Looks at every screen the program waits on, before the script's own
+    // checks: a test's rule that holds on every screen.
+    std::function<void()> at_every_wait;
     bool script_empty() const { return script_.empty(); }
 
     LocalTime clock{};

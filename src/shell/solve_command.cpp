@@ -127,7 +127,8 @@ std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool
             if (n.slot != line.slot) add("  " + std::string(n.name) + " :", &n, unit_behind(n), n.slot);
     }
     if (lines.empty())
-        for (const Named& n : s.d.outputs) add(std::string(n.name) + " :", &n, unit_behind(n), n.slot);
+        for (const Named& n : s.d.outputs)
+            if ((solved.left_out & (1u << n.slot)) == 0) add(std::string(n.name) + " :", &n, unit_behind(n), n.slot);
     return shown;
 }
 

@@ -31,7 +31,7 @@ run solve physics1.newton --for force acceleration=-9.8
 Try 'solvarium --help' for more information." ] || fail "a missing value"
 
 run solve physics1.wave-numbers wavelength=-2
-[ $status = 1 ] && [ "$err" = "The wavelength must be greater than zero." ] || fail "a refusal"
+[ $status = 1 ] && [ "$err" = "The wavelength can not be negative." ] || fail "a refusal"
 
 run --bogus
 [ $status = 2 ] && [ -z "$out" ] && [ "$(printf '%s\n' "$err" | wc -l)" = 2 ] || fail "--bogus: two lines"

@@ -9,6 +9,8 @@
 //   K = (γ − 1)·c² at 1e8 m/s = 5.460e15   Δλ = h/(m₀c)·(1 − cos 90°) = 0.024 Å
 //   λ = h/√(2·m₀·e·100) = 1.226 Å          ΔP = h/(4π·1e-10) = 5.273e-25
 //   ts = 4/(0.5·2) = 4, tp = π/(2·√0.75) = 1.814   OS = 100·e^(−π·0.5/√0.75) = 16.30
+//   x² − 3x + 2 = 0: x = 2, 1, vertex 1.5    x1 + 2·x2 = 5, 3·x1 + 4·x2 = 6: x = −4, 4.5, det −2
+//   (1, 1) is √2 at 45°
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -53,6 +55,9 @@ TEST(CommandLineCatalogue, SolversOfEveryTopicSolveByTheirNamesAsTheScreenShows)
         {{"solve", "quantum.uncertainty", "--for", "momentum", "location=1e-10"}, {" 5.273e-025 "}},
         {{"solve", "control.settling-peak", "zeta=0.5", "ωn=2"}, {" 4.000 secs", " 1.814 secs"}},
         {{"--digits", "2", "solve", "control.overshoot", "zeta=0.5"}, {" 16.30 %"}},
+        {{"solve", "math.quadratic", "a=1", "b=-3", "c=2"}, {" 2.000\n", " 1.000\n", " 1.500\n"}},
+        {{"solve", "math.matrix-2x3", "a11=1", "a12=2", "a13=5", "a21=3", "a22=4", "a23=6"}, {" -4.000\n", " 4.500\n", " -2.000\n"}},
+        {{"solve", "math.rect-to-polar", "i=1", "j=1"}, {" 1.414\n", " 45.000 °"}},
     };
     for (const Case& c : cases) {
         const CommandLineAnswer a = answer(c.arguments);
@@ -69,7 +74,7 @@ TEST(CommandLineCatalogue, ARefusalIsTheScreensWordsOnStandardError) {
         std::vector<std::string_view> arguments;
         std::string refusal;
     } cases[] = {
-        {{"solve", "physics1.wave-numbers", "wavelength=-2"}, "The wavelength must be greater than zero.\n"},
+        {{"solve", "physics1.wave-numbers", "wavelength=-2"}, "The wavelength can not be negative.\n"},
         {{"solve", "physics2.kinematics1", "--for", "acceleration", "vi=3", "vf=4", "t=0"}, "Divide by Zero error - Calculation aborted\n"},
         {{"solve", "chemistry.rms-velocity", "--for", "urms", "T=-5", "M=28"}, "Molar mass and temperature can not be negative.\n"},
         {{"solve", "electrostatics.coulomb", "--for", "charge", "q1=0", "fe=1", "r=1"}, "Divide by Zero error - Calculation aborted\n"},
@@ -77,6 +82,7 @@ TEST(CommandLineCatalogue, ARefusalIsTheScreensWordsOnStandardError) {
         {{"solve", "relativity.lorentz", "v=3e8"}, "Velocity out of range\n"},
         {{"solve", "quantum.de-broglie", "V=-1"}, "The accelerating voltage must be greater than zero.\n"},
         {{"solve", "control.settling-peak", "zeta=1.5", "ωn=2"}, "Zeta must be between 0 and 1 (an underdamped system).\n"},
+        {{"solve", "math.quadratic", "a=0", "b=1", "c=1"}, "You've got a line not a quadratic (X² term=0)\n"},
     };
     for (const Case& c : cases) {
         const CommandLineAnswer a = answer(c.arguments);

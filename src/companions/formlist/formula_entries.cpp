@@ -28,12 +28,14 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// "Mass m [kg]", then how it is had where that has a formula of its own.
-std::string quantity_text(const Named& n) {
+// "Mass m [kg]", then how it is had where that is a formula of its own,
+// not one of the solver's.
+std::string quantity_text(const Named& n, std::span<const std::string_view> formulas) {
     std::string text(n.name);
-    if (!n.symbol.empty()) text += " " + std::string(n.symbol);
+    if (!n.symbol.empty() && n.symbol != n.name) text += " " + std::string(n.symbol);
     if (n.unit != solver::kUnitless && !n.unit.empty()) text += " [" + std::string(n.unit) + "]";
-    if (!n.formula.empty()) text += ":  " + std::string(n.formula);
+    if (!n.formula.empty() && std::ranges::find(formulas, n.formula) == formulas.end())
+        text += ":  " + std::string(n.formula);
     return text;
 }
 
@@ -64,9 +66,9 @@ private:
     FormulaEntry entry_;
 };
 
-std::vector<std::string> quantities(const std::vector<const Named*>& names) {
+std::vector<std::string> quantities(const std::vector<const Named*>& names, const Description& d) {
     std::vector<std::string> texts;
-    for (const Named* n : names) texts.push_back(quantity_text(*n));
+    for (const Named* n : names) texts.push_back(quantity_text(*n, d.formulas));
     return texts;
 }
 
@@ -92,9 +94,9 @@ FormulaEntry entry_for(const Entry& e, std::size_t topic) {
     for (const catalogue::Given& g : catalogue::values_given(d, choices))
         if (g.named != nullptr && g.slot >= choices) given.push_back(g.named);
     for (const Named& n : d.outputs) results.push_back(&n);
-    w.captioned("Solves for", quantities(solvable));
-    w.captioned(solvable.empty() ? "Given" : "Also given", quantities(given));
-    w.captioned("Results", quantities(results));
+    w.captioned("Solves for", quantities(solvable, d));
+    w.captioned(solvable.empty() ? "Given" : "Also given", quantities(given, d));
+    w.captioned("Results", quantities(results, d));
     w.captioned("Constants", constants_of(d));
     return w.finish(e.topic);
 }

@@ -51,13 +51,22 @@ for option in --help --version; do
     [ $status = 1 ] || fail "$option >/dev/full"
 done
 
-# Every listed ID shows and its listing line starts with it.
+# Every listed ID shows, as text and as JSON, and the JSON list has them all.
 run list
 ids=$(printf '%s\n' "$out" | cut -d' ' -f1)
 [ -n "$ids" ] || fail "list lists nothing"
 for id in $ids; do
     "$E2E_BIN" show "$id" </dev/null >/dev/null 2>&1 || { status=$?; out=$id; err=""; fail "show $id"; }
 done
+out=$(printf '%s\n' $ids | python3 -c '
+import json, subprocess, sys
+binary, ids = sys.argv[1], sys.stdin.read().split()
+listed = json.loads(subprocess.run([binary, "--json", "list"], capture_output=True, text=True, check=True).stdout)
+assert [e["id"] for e in listed] == ids, "the JSON list and the list differ"
+for id in ids:
+    shown = json.loads(subprocess.run([binary, "show", "--json", id], capture_output=True, text=True, check=True).stdout)
+    assert shown["id"] == id and isinstance(shown["results"], list), id
+' "$E2E_BIN" 2>&1) || { status=1; err=""; fail "--json list and show"; }
 
 [ -z "$(ls -A "$E2E_WORK")" ] || { status=0; out=$(ls -A "$E2E_WORK"); err=""; fail "files left in the working directory"; }
 

@@ -7,6 +7,7 @@
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "shell/catalogue_commands.h"
+#include "shell/written_lines.h"
 #include "solver/result_line.h"
 #include "solver/steps.h"
 #include "winkit/message.h"
@@ -116,15 +117,21 @@ std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool
     for (const auto& [line, own] : lines) {
         if ((solved.left_out & (1u << line.slot)) != 0) continue;
         const Named* named = own ? catalogue::named(s.d.inputs, *s.unknown) : catalogue::named(s.d.outputs, line.slot);
-        if (line.written_by == nullptr) {
+        if (line.written_by == nullptr || !solved.has(line.slot)) {
             add(line.label, named, line.unit, line.slot);
             continue;
         }
-        // A result the screen writes in a form of its own: its label, then
-        // each named result the form shows.
-        shown.push_back({trimmed(line.label), trimmed(line.label, ":="), nullptr, "", std::nullopt, ""});
+        // A result the screen writes in a form of its own: its rows as the
+        // screen has them, and for JSON each named result of the form.
+        for (std::string& row : written_lines(line, solved))
+            shown.push_back({std::move(row), "", nullptr, "", std::nullopt, ""});
         for (const Named& n : s.d.outputs)
-            if (n.slot != line.slot) add("  " + std::string(n.name) + " :", &n, unit_behind(n), n.slot);
+            if (n.slot != line.slot && solved.has(n.slot)) {
+                const double v = solved.results[n.slot];
+                const bool finite = std::isfinite(v);
+                shown.push_back({"", std::string(n.name), &n, std::string(n.unit), finite ? std::optional(v) : std::nullopt,
+                                 finite ? "" : kNotFiniteText});
+            }
     }
     if (lines.empty())
         for (const Named& n : s.d.outputs)
@@ -157,7 +164,7 @@ std::string json_answer(const Solving& s, const std::vector<ShownResult>& result
     out += "], \"results\": [";
     bool first = true;
     for (const ShownResult& r : results) {
-        if (!r.value && r.word.empty()) continue;  // a heading of a result in its own form
+        if (!r.value && r.word.empty()) continue;  // a row of a result in its own form
         out += std::string(first ? "" : ", ") + "{\"label\": " + json_string(r.label) +
                ", \"name\": " + json_string(r.named ? r.named->name : r.label) +
                ", \"symbol\": " + json_string(r.named ? r.named->symbol : "") +

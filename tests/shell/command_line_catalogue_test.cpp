@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/command_line.h"
+#include "support/scripted_test.h"
 #include "topics/catalogue.h"
 #include "topics/topic_list.h"
 
@@ -165,6 +166,24 @@ TEST(CommandLineCatalogue, EveryValueOfEverySolverCanBeNamed) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A result its screen writes in a form of its own comes out as the screen
+// writes it (the command line draws it on a screen in memory): the two
+// times of Δx = Vi·t + ½·a·t², 10 = 0·t ± 4.9·t², are ±√(10/4.9) = ±1.43 s,
+// real with a = 9.8 and a complex pair with a = −9.8.
+class CommandLineOnAScreen : public ScriptedTest {};
+
+TEST_F(CommandLineOnAScreen, AResultInAFormOfItsOwnIsWrittenAsTheScreenWritesIt) {
+    CommandLineAnswer a = answer({"solve", "physics2.kinematics2", "--for", "time", "displacement=10", "vi=0", "a=9.8"});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.output, "Solutions for time\n1)   1.43 seconds\n2)   -1.43 seconds\n");
+    a = answer({"solve", "physics2.kinematics2", "--for", "time", "displacement=10", "vi=0", "a=-9.8"});
+    EXPECT_EQ(a.output, "Solutions for time are complex\n1)   0.00 + 1.43i\n2)   0.00 - 1.43i\n");
 }
 
 }  // namespace

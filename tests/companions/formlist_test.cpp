@@ -56,7 +56,7 @@ TEST(FormulaEntries, EveryEntryOfTheCatalogueIsListedWithItsFormulasQuantitiesAn
         for (const std::string_view f : d.formulas) shows(f);
         for (std::span<const solver::Named> table : {d.inputs, d.outputs})
             for (const solver::Named& n : table)
-                shows(std::string(n.name) + (n.symbol.empty() ? "" : " " + std::string(n.symbol)) +
+                shows(std::string(n.name) + (n.symbol.empty() || n.symbol == n.name ? "" : " " + std::string(n.symbol)) +
                       (n.unit == solver::kUnitless ? "" : " [" + std::string(n.unit) + "]"));
         for (const solver::Constant& c : d.constants) shows(std::string(c.name) + " = ");
     }

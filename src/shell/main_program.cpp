@@ -93,7 +93,7 @@ void start_up() {
     detect_mouse();
     clear_screen();
     decimal_digits(3);
-    program().monitor_flag = read_config();
+    program().monitor_flag = read_colour_settings();
     check_fonts_and_video();
     program().last_main_choice = 1;
     program().current_directory = platform::dos::current_directory();

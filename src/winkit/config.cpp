@@ -115,3 +115,11 @@ int read_config() {
     write_config(flag);
     return flag;
 }
+
+int read_colour_settings() {
+    const int flag = read_config();
+    const std::optional<std::string> no_colour = platform::machine().environment("NO_COLOR");
+    if (!no_colour || no_colour->empty()) return flag;
+    colours() = monochrome_defaults();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "common/engineering_units.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
@@ -34,6 +35,9 @@ int read_field_key() {
 bool is_digit(int code) { return code >= '0' && code <= '9'; }
 bool is_exponent(int code) { return code == 'e' || code == 'E'; }
 
+bool prefixes_accepted = false;
+bool is_prefix(int code) { return prefixes_accepted && code > 0 && code < 256 && typed_prefix(char(code)) != nullptr; }
+
 // Whether the number the field shows lies in -32768..32767 (the text is at
 // most six cells of blanks, digits and a leading minus).
 bool fits_16_bits(std::string_view text) {
@@ -50,6 +54,10 @@ public:
     int length() const { return static_cast<int>(text_.size()); }
 
     bool accepts(int code) const {
+        // A prefix follows a digit, takes the place of an exponent, and only
+        // digits follow it, where it stands for the point.
+        if (is_prefix(code)) return !has_prefix_ && !has_exponent_ && length() >= 1 && is_digit(text_.back());
+        if (has_prefix_) return is_digit(code) && !has_point_ && length() < kNumberLength - 1;
         const bool is_number_char = is_digit(code) || code == '.' || code == '-' || is_exponent(code);
         if (!is_number_char) return false;
         if (code == '-' && length() >= 1 && (!has_exponent_ || minus_after_exponent_ >= 1)) return false;
@@ -74,12 +82,13 @@ public:
 private:
     void note(char ch, int step) {
         if (ch == '.') has_point_ = step > 0;
+        if (is_prefix(static_cast<unsigned char>(ch))) has_prefix_ = step > 0;
         if (is_exponent(ch)) has_exponent_ = step > 0;
         if (ch == '-' && text_.size() > 1 && has_exponent_) minus_after_exponent_ += step;
     }
 
     std::string text_;
-    bool has_point_ = false, has_exponent_ = false;
+    bool has_point_ = false, has_exponent_ = false, has_prefix_ = false;
     int minus_after_exponent_ = 0;
 };
 
@@ -108,12 +117,14 @@ int edit_number(int row, int col, int attr, double& value, int first_key) {
             number.add(char(code));
         }
     }
-    value = text_to_double(number.text());
+    value = prefixes_accepted ? engineering_atof(number.text()) : text_to_double(number.text());
     set_cursor(row, col + number.length());
     if (ending == kF1) return entry::f1;
     if (ending == key::escape) return entry::escape;
     return number.length() == 0 ? entry::empty : entry::taken;
 }
+
+void accept_engineering_prefixes(bool accepted) { prefixes_accepted = accepted; }
 
 int edit_integer(int row, int col, int attr, int max_length, int& value) {
     max_length = std::clamp(max_length, 1, 6);

@@ -15,6 +15,11 @@ constexpr int f1 = -2;
 // The cursor ends just after the last kept character.
 int edit_number(int row, int col, int attr, double& value, int first_key = 0);
 
+// Whether numeric fields also take one engineering prefix after a digit
+// (4k7, 4.7k, 100u, 2M2: see common/engineering_units.h). Off unless a
+// program turns it on for the whole of its run.
+void accept_engineering_prefixes(bool accepted);
+
 // Overtype integer field of max_length cells (1 to 6). Returns 1 for Escape,
 // -1 when the number does not fit in 16 bits, else 0.
 int edit_integer(int row, int col, int attr, int max_length, int& value);

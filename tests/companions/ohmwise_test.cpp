@@ -7,6 +7,8 @@
 
 #include "companion_fixture.h"
 #include "companions/ohmwise/ohmwise.h"
+#include "companions/ohmwise/ohmwise_menu.h"
+#include "winkit/config.h"
 #include "support/stand_in_programs.h"
 #include "winkit/input.h"
 
@@ -25,6 +27,13 @@ protected:
         for (int i = 0; i < (k - 1) / 2; ++i) pc.extended(key::down);
         if ((k - 1) % 2 == 1) pc.extended(key::right);
         pc.key(key::enter);
+    }
+    // The item that reads `text`, wherever the menu has it.
+    void choose_item_named(std::string_view text) {
+        const auto items = ohmwise::ohmwise_menu("").items;
+        for (std::size_t k = 0; k < items.size(); ++k)
+            if (items[k].text == text) return choose_item(int(k) + 1);
+        ADD_FAILURE() << "no item " << text;
     }
     std::string line(int r) const { return trimmed(r, 1, 78); }
 };
@@ -101,7 +110,7 @@ TEST_F(OhmwiseTest, AResultSavedInOhmwiseGoesBackInTheFile) {
     pc.type("\r9\r");        // the resistance from register 9: 4700 Ohms
     pc.check([this] {
         // 2000 / 4700 = 0.42553 A
-        EXPECT_EQ(line(14), "         Current      : 0.426 Amperes") << screen();
+        EXPECT_EQ(line(14), "         Current      : 425.5 mA") << screen();
     });
     pc.type("s5\r");         // saved in register 5
     pc.type("x");
@@ -132,17 +141,17 @@ TEST_F(OhmwiseTest, EverySolverGivesItsWorkedCase) {
         const char* result;
     };
     const Case cases[] = {
-        {1, "\r12\r0.5\r", 14, "Voltage      : 6.000 Volts"},                       // 12 A x 0.5 Ohm
-        {2, "12\r0.5\r", 12, "Power        : 6.000 Watts"},                        // 12 V x 0.5 A
-        {3, "0.1\r470\r", 12, "Power        : 4.700 Watts"},                       // 0.1² x 470
-        {4, "230\r52.9\r", 12, "Power        : 1.000e+003 Watts"},                 // 230² / 52.9
-        {5, "100\r220\r330\r0\r", 18, "Series resistance   Rs : 650.000 Ohms"},   // 100 + 220 + 330
-        {6, "100\r220\r330\r0\r", 18, "Parallel resistance Rp : 56.897 Ohms"},    // 1 / (1/100 + 1/220 + 1/330)
-        {7, "12\r10000\r4700\r", 13, "Output voltage Vout : 3.837 Volts"},        // 12 x 4.7k / 14.7k
-        {8, "10000\r100e-6\r", 12, "Time constant  τ : 1.000 seconds"},           // 10 k x 100 µF
-        {9, "0.5\r100\r", 12, "Time constant  τ : 5.000e-003 seconds"},           // 0.5 H / 100 Ohm
-        {10, "5\r1000\r1e-3\r1\r", 14, "Capacitor voltage Vc : 3.161 Volts"},     // 5 (1 - 1/e)
-        {11, "10e-3\r100e-9\r", 12, "Resonant frequency f : 5.033e+003 Hz"},      // 1 / (2π √(1e-9))
+        {1, "\r12\r0.5\r", 14, "Voltage      : 6.000 V"},                       // 12 A x 0.5 Ohm
+        {2, "12\r0.5\r", 12, "Power        : 6.000 W"},                        // 12 V x 0.5 A
+        {3, "0.1\r470\r", 12, "Power        : 4.700 W"},                       // 0.1² x 470
+        {4, "230\r52.9\r", 12, "Power        : 1.000 kW"},                 // 230² / 52.9
+        {5, "100\r220\r330\r0\r", 18, "Series resistance   Rs : 650.0 Ω"},   // 100 + 220 + 330
+        {6, "100\r220\r330\r0\r", 18, "Parallel resistance Rp : 56.90 Ω"},    // 1 / (1/100 + 1/220 + 1/330)
+        {7, "12\r10000\r4700\r", 13, "Output voltage Vout : 3.837 V"},        // 12 x 4.7k / 14.7k
+        {8, "10000\r100e-6\r", 12, "Time constant  τ : 1.000 s"},           // 10 k x 100 µF
+        {9, "0.5\r100\r", 12, "Time constant  τ : 5.000 ms"},           // 0.5 H / 100 Ohm
+        {10, "5\r1000\r1e-3\r1\r", 14, "Capacitor voltage Vc : 3.161 V"},     // 5 (1 - 1/e)
+        {11, "10e-3\r100e-9\r", 12, "Resonant frequency f : 5.033 kHz"},      // 1 / (2π √(1e-9))
     };
     for (const Case& c : cases) {
         choose_item(c.item);
@@ -161,7 +170,7 @@ TEST_F(OhmwiseTest, NineResistorsAtMostAndTheHintWhileTheListIsOpen) {
     pc.check([this] { EXPECT_EQ(trimmed(17, 10, 60), "(Enter 0 when every resistor is in)"); });
     pc.type("3\r4\r5\r6\r7\r8\r9\r");  // the ninth ends the list by itself
     ASSERT_TRUE(run_program(run_ohmwise).script_ended);
-    EXPECT_EQ(trimmed(18, 10, 60), "Series resistance   Rs : 45.000 Ohms");  // 1 + 2 + ... + 9
+    EXPECT_EQ(trimmed(18, 10, 60), "Series resistance   Rs : 45.00 Ω");  // 1 + 2 + ... + 9
     EXPECT_EQ(trimmed(17, 10, 60), "");
 }
 
@@ -221,9 +230,9 @@ TEST_F(OhmwiseTest, ColourCodeOfAFourPointSevenKiloOhmResistor) {
               "         Multiplier : Red  (x 100)\n"
               "         Tolerance  : Gold  (± 5 %)\n"
               "\n"
-              "         Resistance    : 4.700e+003 Ohms\n"
-              "         Lowest value  : 4.465e+003 Ohms\n"
-              "         Highest value : 4.935e+003 Ohms\n"
+              "         Resistance    : 4.700 kΩ\n"
+              "         Lowest value  : 4.465 kΩ\n"
+              "         Highest value : 4.935 kΩ\n"
               "\n"
               "\n"
               "\n"
@@ -272,9 +281,9 @@ TEST_F(OhmwiseTest, TheBandsOfAFourPointSevenKiloOhmResistor) {
     choose_item(13);
     pc.type("4.7e3\r");
     ASSERT_TRUE(run_program(run_ohmwise).script_ended);
-    EXPECT_EQ(trimmed(11, 10, 69), "Nearest E12 value : 4.700e+003 Ohms");
+    EXPECT_EQ(trimmed(11, 10, 69), "Nearest E12 value : 4.700 kΩ");
     EXPECT_EQ(trimmed(12, 10, 69), "   bands : Yellow Violet Red + Silver (± 10 %)");
-    EXPECT_EQ(trimmed(14, 10, 69), "Nearest E24 value : 4.700e+003 Ohms");
+    EXPECT_EQ(trimmed(14, 10, 69), "Nearest E24 value : 4.700 kΩ");
     EXPECT_EQ(trimmed(15, 10, 69), "   bands : Yellow Violet Red + Gold (± 5 %)");
 }
 
@@ -289,6 +298,45 @@ TEST_F(OhmwiseTest, AValueBetweenStandardOnesGetsTheNearestOfEachSeries) {
     pc.type("s1\r");  // the E24 value is offered
     ASSERT_TRUE(run_program(run_ohmwise).script_ended);
     EXPECT_EQ(registers()[1], 5100.0);
+}
+
+// Values typed with engineering prefixes and results shown with them; the
+// register handed back to Solvarium stays a plain number.
+TEST_F(OhmwiseTest, PrefixesAreTypedAndShownAndTheExchangeKeepsPlainNumbers) {
+    choose_item_named("*Value -> Colour Code");
+    pc.type("4k7\r");
+    pc.check([this] { EXPECT_EQ(trimmed(11, 10, 69), "Nearest E12 value : 4.700 kΩ") << screen(); });
+    pc.type("x");
+    pc.key(key::escape);
+    ASSERT_TRUE(run_program(run_ohmwise).returned) << screen();
+
+    choose_item_named("*Ohm's Law  V = I R");
+    pc.extended(key::down);  // solve for the current
+    pc.key(key::enter);
+    pc.type("12\r4k7\r");
+    pc.check([this] {
+        EXPECT_EQ(trimmed(11, 10, 69), "Enter Resistance  (Ohms) : 4k7 Ω") << screen();
+        EXPECT_EQ(trimmed(14, 10, 69), "Current      : 2.553 mA");  // 12 / 4700 = 0.00255319
+    });
+    pc.type("s1\r");
+    pc.type("x");
+    pc.key(key::escape);
+    pc.key(key::escape);
+    ASSERT_TRUE(run_program(run_ohmwise).returned) << screen();
+    EXPECT_EQ(exchange_text().substr(0, 15), "2.553191e-003  ");
+}
+
+}  // namespace
+
+namespace {
+
+// A companion, Ohmwise here, honours NO_COLOR as Solvarium does.
+TEST_F(OhmwiseTest, NoColorDrawsOhmwiseInTheMonochromeScheme) {
+    pc.environment_variables["NO_COLOR"] = "1";
+    ASSERT_TRUE(run_program(run_ohmwise).script_ended);
+    EXPECT_EQ(program().monitor_flag, 0);
+    EXPECT_EQ(config_line(0, colours()), config_line(0, monochrome_defaults()));
+    EXPECT_TRUE(screen_contains("> OHMWISE - ELECTRONICS <")) << screen();
 }
 
 }  // namespace

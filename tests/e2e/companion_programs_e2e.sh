@@ -56,7 +56,7 @@ wait_gone "Save to register"
 keys Escape
 back_at_main_menu_on 1
 
-step "Ohmwise starts ohmwise.exe with Solvarium's registers; two resistors in parallel saved to register 2"
+step "Ohmwise starts ohmwise.exe with Solvarium's registers; two resistors in parallel (one typed 0k4) saved to register 2"
 start_item 7
 wait_for "> OHMWISE - ELECTRONICS <"
 wait_for "Registers 1 to 9 taken from Solvarium (svpasreg.dat)."
@@ -64,10 +64,10 @@ expect_text_at 1 10 "#1 = -1.960e+001"
 keys Down Down Right Enter
 wait_for "Resistors in Parallel -> 1/Rp"
 type_text 100; keys Enter
-type_text 400; keys Enter
+type_text 0k4; keys Enter
 wait_for "(Enter 0 when every resistor is in)"
 type_text 0; keys Enter
-wait_for_text_at 18 10 "Parallel resistance Rp : 80.000 Ohms"
+wait_for_text_at 18 10 "Parallel resistance Rp : 80.00 Ω"
 type_text s2; keys Enter
 wait_for_text_at 1 30 "#2 = 8.000e+001"
 type_text x

@@ -28,6 +28,31 @@ e2e_start "$E2E_SYSTEM_FONTS"
 wait_until "the title screen" title_complete
 expect_absent "'FON' files not found"
 
+step "its small texts read as characters at their places"
+expect_text_at 7 46 "(tm)"
+expect_text_at 11 31 "≡ Version 5.0 ≡"
+expect_text_at 14 19 "Written by Solvarium Software Co."
+expect_text_at 18 11 "The worlds that exist go far beyond"
+expect_text_at 20 14 "our limited perceptions of reality."
+
+step "a larger window shows it in the top-left 80x25 cells alone"
+nothing_beyond_80x25() {
+    local E2E_FROZEN line outside n=0
+    freeze_screen
+    while IFS= read -r line; do
+        n=$((n + 1))
+        outside=${line:80}
+        [ "$n" -gt 25 ] && outside=$line
+        [ -n "${outside// /}" ] && return 1
+    done <<<"$E2E_FROZEN"
+    return 0
+}
+e2e_tmux resize-window -t e2e -x 132 -y 43
+wait_until "the title screen" title_complete
+nothing_beyond_80x25 || fail "the picture reaches beyond 80x25: $(e2e_screen)"
+e2e_tmux resize-window -t e2e -x 80 -y 25
+wait_until "the title screen" title_complete
+
 step "the motto changes colour by itself"
 wait_until "the motto to be drawn" motto_changed "fg=default"
 first=$(motto_colour)

@@ -1,8 +1,8 @@
 #!/bin/bash
-# The Debian package as a user gets it: built with the README's command,
-# checked by lintian, unpacked into a temporary root, and its binary run
-# there: the options, the manual page, and one end-to-end run that finds a
-# companion in the unpacked lib/solvarium/.
+# The Debian package as a user gets it: built with the README's command
+# (twice, to the same bytes), checked by lintian, unpacked into a temporary
+# root, and its binary run there: the options, the manual page, and one
+# end-to-end run that finds a companion in the unpacked lib/solvarium/.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -15,17 +15,48 @@ fail() {
 }
 step() { echo "  - $*"; }
 
+build_package() {
+    deb=$("$top/scripts/build-package.sh" 2>"$root/build-messages") ||
+        fail "scripts/build-package.sh failed: $(cat "$root/build-messages")"
+    [ -f "$deb" ] || fail "no package at $deb"
+}
+
 step "the package builds"
-deb=$("$top/scripts/build-package.sh") || fail "scripts/build-package.sh failed"
-[ -f "$deb" ] || fail "no package at $deb"
+build_package
 build=$(dirname "$deb")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
-step "lintian reports no errors"
-report=$(lintian --fail-on error "$deb" 2>&1)
+step "the build warns while the maintainer or the licence is a placeholder"
+sed 's/^/    /' "$root/build-messages"
+placeholder_warned() {  # placeholder-still-there what
+    local warned=no
+    grep -q "warning: .*$2" "$root/build-messages" && warned=yes
+    [ "$1" = "$warned" ] || fail "placeholder $2: $1, warned: $warned"
+}
+maintainer=$(sed -n 's/^SOLVARIUM_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+case "$maintainer" in *@example.org\>) placeholder_warned yes maintainer ;; *) placeholder_warned no maintainer ;; esac
+if grep -q '^License: Solvarium$' "$top/doc/copyright"; then placeholder_warned yes licence; else placeholder_warned no licence; fi
+
+step "lintian reports no errors, no hardening tags and no spelling it was not told of"
+report=$(lintian --fail-on error --display-info "$deb" 2>&1)
 lintian_status=$?
 printf '%s\n' "$report" | grep -v -e '^running with root privileges' -e '^$' | sed 's/^/    /'
 [ "$lintian_status" = 0 ] || fail "lintian reports errors on $deb"
+! printf '%s\n' "$report" | grep -q ' hardening-' || fail "lintian finds programs built without hardening"
+! printf '%s\n' "$report" | grep -q ' spelling-error-in-binary ' ||
+    fail "a spelling in the programs is neither mended nor overridden"
+overrides=$(lintian --display-info --show-overrides "$deb" 2>&1)
+for word in sucessfully Coefficent coefficents; do
+    printf '%s\n' "$overrides" | grep -q "^O: solvarium: spelling-error-in-binary $word " ||
+        fail "the override of \"$word\" is not used"
+done
+printf '%s\n' "$overrides" | grep -q '^N: .*word for word' || fail "the spelling overrides do not say why"
+
+step "a second build of the same tree gives the same bytes"
+cp "$deb" "$root/first.deb"
+rm -rf "$build"
+build_package
+cmp -s "$root/first.deb" "$deb" || fail "two builds differ: $(cmp "$root/first.deb" "$deb")"
 
 step "the package holds the program, its manual, its documents and every companion"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x $deb"

@@ -107,6 +107,41 @@ TEST(BlockPicture, AThinLineStaysInSightAndOnlyChangedCellsAreSent) {
     EXPECT_EQ(render_blocks(&second, second, ColourDepth::sixteen), "");
 }
 
+TEST(PictureView, BlocksTakeTheTopLeft80x25WhateverTheTerminalsSize) {
+    Framebuffer p(640, 350);
+    p.fill({0, 0, 640, 350}, 1);
+    p.fill({100, 100, 300, 200}, 14);
+    const std::string at_80x25 = PictureView().update(p, PictureForm::blocks, {25, 80, 0, 0}, ColourDepth::sixteen);
+    for (const TerminalGeometry t : {TerminalGeometry{43, 132, 0, 0}, TerminalGeometry{65535, 65535, 0, 0},
+                                     TerminalGeometry{0, 0, 0, 0}}) {
+        PictureView view;
+        EXPECT_EQ(view.update(p, PictureForm::blocks, t, ColourDepth::sixteen), at_80x25) << t.rows << "x" << t.cols;
+    }
+}
+
+TEST(BlockPicture, ASmallTextIsWrittenAsCharactersAndALargeOneStaysInBlocks) {
+    Framebuffer p(640, 350);
+    p.fill({160, 140, 200, 160}, 12);  // the small text's ink, cells 20 to 24 of rows 10 and 11
+    p.note_text({"Hi  there", {160, 140, 200, 160}, 12});
+    p.fill({400, 140, 480, 200}, 10);  // a large text, over four rows: its ink stays
+    p.note_text({"BIG", {400, 140, 480, 200}, 10});
+    const BlockGrid g = block_grid(p, 25, 80);
+    EXPECT_EQ(g.at(10, 20), (BlockCell{0, 12, 0, 'H'}));
+    EXPECT_EQ(g.at(10, 21), (BlockCell{0, 12, 0, 'i'}));
+    EXPECT_EQ(g.at(10, 22), (BlockCell{0, 12, 0, ' '}));
+    EXPECT_EQ(g.at(10, 28), (BlockCell{0, 12, 0, 'e'})) << "characters run on past the ink";
+    EXPECT_EQ(g.at(11, 20), BlockCell{}) << "the ink's other row is cleared";
+    EXPECT_EQ(g.at(11, 55), (BlockCell{15, 10, 0})) << "the large text keeps its blocks";
+    const std::string bytes = render_blocks(nullptr, g, ColourDepth::sixteen);
+    EXPECT_NE(bytes.find("Hi  there"), std::string::npos) << bytes;
+
+    p.note_text({"Hi  there", {160, 140, 200, 160}, 9});  // written again in another colour
+    ASSERT_EQ(p.texts().size(), 2u) << "the same text at the same place is kept once";
+    EXPECT_EQ(block_grid(p, 25, 80).at(10, 20).fg, 9);
+    p.fill({150, 130, 170, 150}, 0);  // drawn over: it is no longer a text of the picture
+    EXPECT_EQ(p.texts().size(), 1u);
+}
+
 // What a sixel image shows, read back by libsixel's own decoder.
 std::vector<std::uint8_t> decoded(const std::string& sixel, int& width, int& height) {
     unsigned char* pixels = nullptr;

@@ -249,3 +249,19 @@ TEST_F(MainMenuTest, TheClockTicksWhileTheMainMenuWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// NO_COLOR: the main screen in the monochrome scheme, zelpro.cfg as it was.
+TEST_F(MainMenuTest, NoColorDrawsTheMainScreenInTheMonochromeScheme) {
+    std::ofstream(pc.file("zelpro.cfg")) << "1 14 48 3 12 132 10 \n";
+    pc.environment_variables["NO_COLOR"] = "1";
+    start();
+    EXPECT_EQ(program().monitor_flag, 0);
+    EXPECT_EQ(attr_at(8, 28), 7) << "menu text";
+    EXPECT_EQ(attr_at(8, 4), 112) << "the highlight";
+    EXPECT_EQ(attr_at(7, 2), 7) << "menu box";
+    EXPECT_EQ(platform::read_file(pc.file("zelpro.cfg")), "1 14 48 3 12 132 10 \n");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/terminal/block_picture.h"
 #include "platform/terminal/picture_view.h"
 #include "platform/video_modes.h"
 #include "shell/program_screens.h"
@@ -242,5 +243,75 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{2, platform::PictureForm::sixel, {40, 110, 6, 13}, 0.5},
                       FormCase{1, platform::PictureForm::blocks, {25, 80, 0, 0}, 0.5}),
     [](const auto& test) { return test.param.form == platform::PictureForm::sixel ? "sixel" : "blocks"; });
+
+}  // namespace
+
+namespace {
+
+// In quadrant block cells the small texts are characters a reader can read,
+// each at the cell nearest to its place, in its colour; the name stays in blocks.
+class BlockTitleTest : public ScriptedTest {
+protected:
+    platform::BlockGrid after_steps(int steps) {
+        pc.system_fonts = {kDebianFonts};
+        pc.graphics_modes = {VideoMode::ega_640x350};
+        pc.fonts.register_fonts(pc.working_directory(), pc.system_fonts);
+        platform::set_video_mode(title_screen_mode(1));
+        for (int i = 0; i < steps; ++i) pc.let_time_pass();
+        pc.key('x');
+        run([] { show_title_screen(1); });
+        return platform::block_grid(pc.graphics.picture(), platform::kBlockRows, platform::kBlockCols);
+    }
+    // A row's characters, quadrant cells as '#', from a column on.
+    static std::string characters(const platform::BlockGrid& g, int row, int col, int count) {
+        std::string out;
+        for (int c = col; c < col + count; ++c) {
+            const platform::BlockCell& cell = g.at(row, c);
+            out += cell.character ? char(cell.character) : cell.quadrants ? '#' : ' ';
+        }
+        return out;
+    }
+};
+
+TEST_F(BlockTitleTest, TheSmallTextsAreCharactersAtTheirCellsInTheirColours) {
+    const platform::BlockGrid g = after_steps(3);
+    struct Text {
+        int row, col;  // the cell nearest to its place in 640 x 350: (x / 8, y / 14) rounded
+        std::string cp437;
+        int colour;
+    };
+    const Text texts[] = {
+        {11, 31, "\xF0 Version 5.0 \xF0", 10},            // (250, 150)
+        {14, 19, "Written by Solvarium Software Co.", 11},  // (150, 200)
+        {18, 11, "The worlds that exist go far beyond", 3},  // (90, 250), after three colour steps
+        {20, 14, "our limited perceptions of reality.", 3},  // (114, 275)
+    };
+    for (const Text& t : texts) {
+        EXPECT_EQ(characters(g, t.row, t.col, int(t.cp437.size())), t.cp437) << "row " << t.row;
+        EXPECT_EQ(g.at(t.row, t.col).fg, t.colour) << t.cp437;
+        EXPECT_EQ(characters(g, t.row, t.col - 1, 1), " ") << "nothing of its letters is left before it";
+    }
+    // The mark stands after the name, 40 pixels (three rows) below the name's top.
+    std::string row_of_mark;
+    for (int row = 6; row <= 8; ++row) row_of_mark += characters(g, row, 0, 80);
+    EXPECT_NE(row_of_mark.find("(tm)"), std::string::npos) << row_of_mark;
+    // The name is large enough to stay in blocks: rows 4 to 8 hold its quadrants, no characters.
+    int name_blocks = 0;
+    for (int row = 4; row <= 8; ++row)
+        for (int col = 5; col < 40; ++col) {
+            EXPECT_EQ(g.at(row, col).character, 0);
+            name_blocks += g.at(row, col).quadrants != 0 && g.at(row, col).fg == 14;
+        }
+    EXPECT_GT(name_blocks, 40);
+}
+
+TEST_F(BlockTitleTest, AColourStepRewritesOnlyTheMottosCharacters) {
+    const platform::BlockGrid first = after_steps(1), second = after_steps(2);
+    const std::string step = platform::render_blocks(&first, second, platform::ColourDepth::sixteen);
+    // Both motto lines in the new colour: a move and a colour each, then their 70 characters.
+    EXPECT_NE(step.find("The worlds that exist go far beyond"), std::string::npos) << step;
+    EXPECT_NE(step.find("our limited perceptions of reality."), std::string::npos) << step;
+    EXPECT_LT(step.size(), 100u) << step;
+}
 
 }  // namespace

@@ -228,3 +228,34 @@ TEST_F(ConfigTest, WriteConfigWritesTheSchemeInUseAndReportsFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// NO_COLOR set and not empty draws this run in the monochrome scheme, as a
+// monochrome display would, and leaves zelpro.cfg as it was (or as a start
+// without it would have made it).
+TEST_F(ConfigTest, NoColorGivesTheMonochromeSchemeAndLeavesTheFileAlone) {
+    struct Case {
+        std::optional<std::string> no_color;
+        bool monochrome;
+    };
+    const Case cases[] = {{std::nullopt, false}, {"", false}, {"1", true}, {"yes please", true}};
+    for (const bool file_there : {true, false}) {
+        for (const Case& c : cases) {
+            if (file_there) write("1 2 3 4 5 6 7 \n");
+            else std::filesystem::remove(config());
+            pc.environment_variables.erase("NO_COLOR");
+            if (c.no_color) pc.environment_variables["NO_COLOR"] = *c.no_color;
+            int flag = -99;
+            EXPECT_TRUE(run([&] { flag = read_colour_settings(); }).returned) << screen();
+            const std::string what = (file_there ? "a file, " : "no file, ") + c.no_color.value_or("unset");
+            EXPECT_EQ(flag, c.monochrome ? 0 : 1) << what;
+            const ColourScheme expected = c.monochrome ? monochrome_defaults() : file_there ? ColourScheme{2, 3, 4, 5, 6, 7}
+                                                                                           : colour_defaults();
+            EXPECT_EQ(config_line(0, colours()), config_line(0, expected)) << what;
+            EXPECT_EQ(bytes(), file_there ? "1 2 3 4 5 6 7 \n" : "1 14 48 3 12 132 10 \n") << what;
+        }
+    }
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,47 @@ TEST_F(EntryTest, EditNumberCases) {
         }
         EXPECT_EQ(pc.video.cursor_col, kCol + n) << c.keys;
         EXPECT_TRUE(pc.video.cursor_visible);
+    }
+}
+
+// With engineering prefixes one prefix may follow a digit; after it only
+// digits, and only where it stands for the point. Off, they are refused.
+TEST_F(EntryTest, EditNumberTakesEngineeringPrefixesWhenAsked) {
+    struct Case {
+        bool accepted;
+        const char* keys;
+        double value;
+        const char* cells;
+    } cases[] = {
+        {true, "4k7\r", 4700.0, "4k7"},
+        {true, "4.7k\r", 4700.0, "4.7k"},
+        {true, "100u\r", 1e-4, "100u"},
+        {true, "100\xE6\r", 1e-4, "100µ"},  // µ, as the keyboard gives it
+        {true, "2M2\r", 2.2e6, "2M2"},
+        {true, "10n\r", 1e-8, "10n"},
+        {true, "1.5m\r", 1.5e-3, "1.5m"},
+        {true, "22p\r", 22e-12, "22p"},
+        {true, "3G\r", 3e9, "3G"},
+        {true, "-4K7\r", -4700.0, "-4K7"},
+        {true, "4.7k7\r", 4700.0, "4.7k"},      // no digits after it once the point is typed
+        {true, "4k7.-eKm2\r", 4720.0, "4k72"},  // nor anything else
+        {true, "k-k5\r", -5.0, "-5"},           // not before a digit
+        {true, "1e3k\r", 1e3, "1e3"},           // nor with an exponent
+        {true, "4k<M7\r", 4.7e6, "4M7"},        // erased, another may come
+        {false, "4k7\r", 47.0, "47"},
+    };
+    for (const Case& c : cases) {
+        fill_row();
+        script(c.keys);
+        accept_engineering_prefixes(c.accepted);
+        double value = -99.0;
+        const RunEnd end = run([&] { edit_number(kRow, kCol, kAttr, value); });
+        accept_engineering_prefixes(false);
+        ASSERT_TRUE(end.returned) << c.keys;
+        EXPECT_EQ(value, c.value) << c.keys;
+        const std::string_view cells = c.cells;
+        const auto width = std::count_if(cells.begin(), cells.end(), [](char b) { return (b & 0xC0) != 0x80; });
+        EXPECT_EQ(text_at(kRow, kCol, static_cast<int>(width)), cells) << c.keys;
     }
 }
 

@@ -10,7 +10,7 @@
 void start_companion() {
     detect_mouse();
     clear_screen();
-    program().monitor_flag = read_config();
+    program().monitor_flag = read_colour_settings();
 }
 
 void end_companion() {

@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "common/program_values.h"
 #include "companions/ohmwise/colour_code.h"
+#include "companions/ohmwise/engineering_lines.h"
 #include "solver/prompt.h"
 #include "solver/steps.h"
 #include "winkit/menu.h"
@@ -200,9 +201,9 @@ constexpr Heading kBandsHeadings[] = {
     {6, kColumn, "Bands A and B: digits, M: multiplier, T: tolerance"},
 };
 constexpr ResultLine kBandsResults[] = {
-    {13, kColumn, "Resistance    :", " Ohms", 0},
-    {14, kColumn, "Lowest value  :", " Ohms", 1},
-    {15, kColumn, "Highest value :", " Ohms", 2},
+    engineering_line(13, kColumn, "Resistance    :", "Ω", 0),
+    engineering_line(14, kColumn, "Lowest value  :", "Ω", 1),
+    engineering_line(15, kColumn, "Highest value :", "Ω", 2),
 };
 constexpr Description kBandsToValue{
     .subject = "Resistor Colour Code",
@@ -219,8 +220,8 @@ constexpr Heading kValueHeadings[] = {
 };
 constexpr Prompt kValuePrompts[] = {{8, kColumn, "Enter resistance (Ohms) :", " Ω", 0}};
 constexpr ResultLine kValueResults[] = {
-    {11, kColumn, "Nearest E12 value :", " Ohms", 0},
-    {14, kColumn, "Nearest E24 value :", " Ohms", 1},
+    engineering_line(11, kColumn, "Nearest E12 value :", "Ω", 0),
+    engineering_line(14, kColumn, "Nearest E24 value :", "Ω", 1),
 };
 constexpr Description kValueToBands{
     .subject = "Resistor Colour Code",

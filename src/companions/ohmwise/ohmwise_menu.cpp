@@ -5,6 +5,7 @@
 #include "companions/ohmwise/circuit_formulas.h"
 #include "companions/ohmwise/circuit_info.h"
 #include "companions/ohmwise/colour_code_flow.h"
+#include "companions/ohmwise/engineering_lines.h"
 
 namespace ohmwise {
 
@@ -23,11 +24,11 @@ constexpr VariableMenu kOhmMenu{.row = 5, .col = 49, .title = "Variable to Solve
                                 .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
 constexpr Quantity kOhmQuantities[] = {
     {{"SOLVE FOR VOLTAGE", 49}, {9, kColumn, "Enter Voltage    (Volts) :", " V", ohm::voltage},
-     {14, kColumn, "Voltage      :", " Volts"}},
+     engineering_line(14, kColumn, "Voltage      :", "V")},
     {{"SOLVE FOR CURRENT", 49}, {10, kColumn, "Enter Current  (Amperes) :", " A", ohm::current},
-     {14, kColumn, "Current      :", " Amperes"}},
+     engineering_line(14, kColumn, "Current      :", "A")},
     {{"SOLVE FOR RESISTANCE", 48}, {11, kColumn, "Enter Resistance  (Ohms) :", " Ω", ohm::resistance},
-     {14, kColumn, "Resistance   :", " Ohms"}},
+     engineering_line(14, kColumn, "Resistance   :", "Ω")},
 };
 constexpr Description kOhm{
     .subject = "Ohm's Law",
@@ -43,7 +44,7 @@ constexpr Description kOhm{
 constexpr Prompt kVoltagePrompt{8, kColumn, "Enter Voltage    (Volts) :", " V", power::voltage};
 constexpr Prompt kCurrentPrompt{9, kColumn, "Enter Current  (Amperes) :", " A", power::current};
 constexpr Prompt kResistancePrompt{9, kColumn, "Enter Resistance  (Ohms) :", " Ω", power::resistance};
-constexpr ResultLine kPowerResults[] = {{12, kColumn, "Power        :", " Watts"}};
+constexpr ResultLine kPowerResults[] = {engineering_line(12, kColumn, "Power        :", "W")};
 
 constexpr Heading kPowerVIHeadings[] = {{5, kColumn, "Electric Power -> P = V I"},
                                         {6, kColumn, "Power = Voltage times Current"}};
@@ -108,7 +109,7 @@ constexpr Prompt kResistorPrompts[] = {
 
 constexpr Heading kSeriesHeadings[] = {{5, kColumn, "Resistors in Series -> Rs = R1 + R2 + ... + Rn"},
                                        {6, kColumn, "Two to nine resistors, one after the other"}};
-constexpr ResultLine kSeriesResults[] = {{18, kColumn, "Series resistance   Rs :", " Ohms"}};
+constexpr ResultLine kSeriesResults[] = {engineering_line(18, kColumn, "Series resistance   Rs :", "Ω")};
 constexpr Description kSeries{
     .subject = "Resistors in Series",
     .info = series_info,
@@ -122,7 +123,7 @@ constexpr Description kSeries{
 
 constexpr Heading kParallelHeadings[] = {{5, kColumn, "Resistors in Parallel -> 1/Rp = 1/R1 + 1/R2 + ... + 1/Rn"},
                                          {6, kColumn, "Two to nine resistors, side by side"}};
-constexpr ResultLine kParallelResults[] = {{18, kColumn, "Parallel resistance Rp :", " Ohms"}};
+constexpr ResultLine kParallelResults[] = {engineering_line(18, kColumn, "Parallel resistance Rp :", "Ω")};
 constexpr Description kParallel{
     .subject = "Resistors in Parallel",
     .info = parallel_info,
@@ -142,8 +143,8 @@ constexpr Prompt kDividerPrompts[] = {
     {10, kColumn, "Enter lower resistor R2   (Ohms) :", " Ω", divider::lower},
 };
 constexpr ResultLine kDividerResults[] = {
-    {13, kColumn, "Output voltage Vout :", " Volts", divider::output},
-    {14, kColumn, "Divider current I   :", " Amperes", divider::current},
+    engineering_line(13, kColumn, "Output voltage Vout :", "V", divider::output),
+    engineering_line(14, kColumn, "Divider current I   :", "A", divider::current),
 };
 constexpr Description kDivider{
     .subject = "Voltage Divider",
@@ -164,8 +165,8 @@ constexpr Prompt kRcPrompts[] = {
     {9, kColumn, "Enter capacitance C (Farads) :", " F", time_constant::second},
 };
 constexpr ResultLine kTimeConstantResults[] = {
-    {12, kColumn, "Time constant  τ :", " seconds", time_constant::tau},
-    {13, kColumn, "Settling time 5τ :", " seconds", time_constant::settled},
+    engineering_line(12, kColumn, "Time constant  τ :", "s", time_constant::tau),
+    engineering_line(13, kColumn, "Settling time 5τ :", "s", time_constant::settled),
 };
 constexpr Description kRc{
     .subject = "RC Time Constant",
@@ -204,9 +205,9 @@ constexpr Prompt kChargingPrompts[] = {
     {11, kColumn, "Enter time t          (seconds) :", " s", charging::time},
 };
 constexpr ResultLine kChargingResults[] = {
-    {13, kColumn, "Time constant τ      :", " seconds", charging::tau},
-    {14, kColumn, "Capacitor voltage Vc :", " Volts", charging::capacitor_voltage},
-    {15, kColumn, "Current I            :", " Amperes", charging::current},
+    engineering_line(13, kColumn, "Time constant τ      :", "s", charging::tau),
+    engineering_line(14, kColumn, "Capacitor voltage Vc :", "V", charging::capacitor_voltage),
+    engineering_line(15, kColumn, "Current I            :", "A", charging::current),
     {16, kColumn, "Charged              :", " %", charging::percent},
 };
 constexpr Description kCharging{
@@ -228,9 +229,9 @@ constexpr Prompt kResonancePrompts[] = {
     {9, kColumn, "Enter capacitance C  (Farads) :", " F", resonance::capacitance},
 };
 constexpr ResultLine kResonanceResults[] = {
-    {12, kColumn, "Resonant frequency f :", " Hz", resonance::frequency},
-    {13, kColumn, "Angular frequency w  :", " rad/s", resonance::angular},
-    {14, kColumn, "Period T             :", " seconds", resonance::period},
+    engineering_line(12, kColumn, "Resonant frequency f :", "Hz", resonance::frequency),
+    engineering_line(13, kColumn, "Angular frequency w  :", "rad/s", resonance::angular),
+    engineering_line(14, kColumn, "Period T             :", "s", resonance::period),
 };
 constexpr Constant kResonanceConstants[] = {{"2π", kTwoPi, ""}};
 constexpr Description kResonance{

@@ -146,7 +146,10 @@ void FontService::write_text(GraphicsAdapter& adapter, std::string_view cp437) c
         }
         pen += (g->right - g->left) * scale_x_;
     }
-    adapter.move_to({static_cast<int>(std::lround(pen)), origin.y});
+    const int end = static_cast<int>(std::lround(pen));
+    adapter.move_to({end, origin.y});
+    const int height = static_cast<int>(std::lround(HersheyFace::kCellHeight * scale_y_));
+    adapter.note_text({std::string(cp437), {origin.x, origin.y, end, origin.y + height}, std::uint8_t(adapter.colour())});
 }
 
 }  // namespace platform

@@ -41,11 +41,13 @@ public:
     int height() const { return picture_.height(); }
 
     void set_colour(int colour) { colour_ = colour & 15; }
+    int colour() const { return colour_; }
     void move_to(Point p) { position_ = p; }
     Point position() const { return position_; }
 
     void plot(int x, int y) { picture_.plot(x, y, colour_); }
     void line(Point from, Point to);  // in the current colour, both ends drawn
+    void note_text(PictureText text) { picture_.note_text(std::move(text)); }
 
     // BIOS text in a graphics mode: a character cell drawn in the colour of
     // its attribute's foreground on black, and a rectangle of cells cleared

@@ -1,9 +1,12 @@
 #include "platform/terminal/block_picture.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/graphics/palette.h"
 #include "platform/terminal/cell_renderer.h"
+#include "platform/terminal/glyphs.h"
 #include "platform/terminal/picture_sampling.h"
 
 namespace platform {
@@ -19,6 +22,27 @@ int distance(int a, int b) {
 }
 
 std::uint8_t attr_of(const BlockCell& c) { return static_cast<std::uint8_t>(c.fg | (c.bg << 4)); }
+
+// Writes a small text as characters: its letters' cells go blank, then its
+// characters, blanks included, follow one another along the row nearest to
+// its top, clipped at the grid's edges. A new colour thus sends the text's
+// characters in one run.
+void write_text(BlockGrid& grid, const PictureText& text, double cell_width, double cell_height) {
+    auto index = [&](int row, int col) { return std::size_t(row) * std::size_t(grid.cols) + std::size_t(col); };
+    const int top = std::max(0, int(text.area.top / cell_height));
+    const int bottom = std::min(grid.rows, int(std::ceil(text.area.bottom / cell_height)));
+    const int left = std::max(0, int(text.area.left / cell_width));
+    const int right = std::min(grid.cols, int(std::ceil(text.area.right / cell_width)));
+    for (int r = top; r < bottom; ++r)
+        for (int c = left; c < right; ++c) grid.cells[index(r, c)] = BlockCell{};
+    const int row = int(std::lround(text.area.top / cell_height));
+    if (row < 0 || row >= grid.rows) return;
+    int col = int(std::lround(text.area.left / cell_width));
+    for (const char ch : text.cp437) {
+        if (col >= 0 && col < grid.cols) grid.cells[index(row, col)] = BlockCell{0, text.colour, 0, std::uint8_t(ch)};
+        ++col;
+    }
+}
 
 }  // namespace
 
@@ -47,7 +71,7 @@ BlockCell block_cell(const std::uint8_t (&points)[4]) {
 
 BlockGrid block_grid(const Framebuffer& picture, int rows, int cols) {
     BlockGrid grid{rows, cols, {}};
-    grid.cells.reserve(std::size_t(rows * cols));
+    grid.cells.reserve(std::size_t(rows) * std::size_t(cols));
     const double sx = picture.width() / (2.0 * cols), sy = picture.height() / (2.0 * rows);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
@@ -59,6 +83,9 @@ BlockGrid block_grid(const Framebuffer& picture, int rows, int cols) {
             grid.cells.push_back(block_cell(points));
         }
     }
+    const double cell_width = double(picture.width()) / cols, cell_height = double(picture.height()) / rows;
+    for (const PictureText& text : picture.texts())
+        if (text.area.height() < kLegibleRows * cell_height) write_text(grid, text, cell_width, cell_height);
     return grid;
 }
 
@@ -76,7 +103,7 @@ std::string render_blocks(const BlockGrid* shown, const BlockGrid& next, ColourD
             if (shown && shown->at(r, c) == cell) continue;
             out += cursor_move(s.row, s.col, r, c);
             out += sgr_change(s.attr, attr_of(cell), depth);
-            out += quadrant_glyph(cell.quadrants);
+            out += cell.character ? glyph_bytes(cell.character, true) : quadrant_glyph(cell.quadrants);
             s.attr = attr_of(cell);
             s.row = r;
             s.col = c + 1 < next.cols ? c + 1 : -1;

@@ -3,7 +3,8 @@
 // background. Quadrants rather than sextants (2 x 3): they belong to the
 // block elements every terminal font has had for decades, where sextants
 // are recent and often missing or drawn with gaps; and four points in two
-// colours lose a colour less often than six.
+// colours lose a colour less often than six. Text too small to be read in
+// those points is written as characters at its cells instead.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ namespace platform {
 struct BlockCell {
     std::uint8_t quadrants = 0;  // foreground points: 1 upper left, 2 upper right, 4 lower left, 8 lower right
     std::uint8_t fg = 0, bg = 0;
+    std::uint8_t character = 0;  // not 0: this code page 437 character in fg on bg, no quadrants
     bool operator==(const BlockCell&) const = default;
 };
 
@@ -28,7 +30,11 @@ struct BlockGrid {
     bool operator==(const BlockGrid&) const = default;
 };
 
-// The picture scaled to rows x cols cells.
+// The picture scaled to rows x cols cells; each of its texts under
+// kLegibleRows rows tall is written as characters, from the cell nearest to
+// the top-left corner of its first character, over blank cells where its
+// letters were.
+inline constexpr int kLegibleRows = 3;
 BlockGrid block_grid(const Framebuffer& picture, int rows, int cols);
 
 // The cell of four points' colours (upper left, upper right, lower left,

@@ -56,11 +56,6 @@ TerminalGeometry terminal_geometry(int tty) {
     return g;
 }
 
-void block_area(TerminalGeometry terminal, int& rows, int& cols) {
-    rows = terminal.rows;
-    cols = std::min(terminal.cols, std::max(80, terminal.rows * 80 / 25));
-}
-
 void PictureView::reset() {
     shown_picture_.reset();
     shown_blocks_.reset();
@@ -73,7 +68,7 @@ std::string PictureView::update(const Framebuffer& picture, PictureForm form, Te
     // Asked at every wait for input: a picture already shown costs one comparison.
     if (shown_picture_ && shown_on_ == terminal && *shown_picture_ == picture) return {};
     std::string out =
-        form == PictureForm::sixel ? update_sixel(picture, terminal) : update_blocks(picture, terminal, depth);
+        form == PictureForm::sixel ? update_sixel(picture, terminal) : update_blocks(picture, depth);
     shown_picture_ = picture;
     shown_on_ = terminal;
     return out;
@@ -101,10 +96,8 @@ std::string PictureView::update_sixel(const Framebuffer& picture, TerminalGeomet
     return out + cursor_move(-1, -1, row, col) + sixel_of(picture, l, area);
 }
 
-std::string PictureView::update_blocks(const Framebuffer& picture, TerminalGeometry terminal, ColourDepth depth) {
-    int rows = 0, cols = 0;
-    block_area(terminal, rows, cols);
-    BlockGrid next = block_grid(picture, rows, cols);
+std::string PictureView::update_blocks(const Framebuffer& picture, ColourDepth depth) {
+    BlockGrid next = block_grid(picture, kBlockRows, kBlockCols);
     std::string out = render_blocks(shown_blocks_ ? &*shown_blocks_ : nullptr, next, depth);
     shown_blocks_ = std::move(next);
     return out;

@@ -33,7 +33,7 @@ public:
 
 private:
     std::string update_sixel(const Framebuffer& picture, TerminalGeometry terminal);
-    std::string update_blocks(const Framebuffer& picture, TerminalGeometry terminal, ColourDepth depth);
+    std::string update_blocks(const Framebuffer& picture, ColourDepth depth);
 
     std::optional<Framebuffer> shown_picture_;
     TerminalGeometry shown_on_;
@@ -41,9 +41,8 @@ private:
     PictureForm form_ = PictureForm::blocks;
 };
 
-// How many cells the block form takes in a terminal: its height, and the
-// width that keeps the 80 x 25 screen's proportions (the whole width of a
-// narrower terminal).
-void block_area(TerminalGeometry terminal, int& rows, int& cols);
+// The block form takes the 80 x 25 cells at the top-left corner, as every
+// screen does, whatever the terminal's size.
+inline constexpr int kBlockRows = 25, kBlockCols = 80;
 
 }  // namespace platform

@@ -76,7 +76,7 @@ Parsed parse(const std::vector<std::string_view>& arguments) {
 
 std::string usage_text(const std::string& companion_folder) {
     const std::string installed = companion_folder.empty() ? "" : ",\nthen in " + companion_folder;
-    return "Usage: solvarium [--help | --version]\n"
+    return "Usage: solvarium [-h | --help | --version]\n"
            "       solvarium [--json] [--digits N] list [WORD...]\n"
            "       solvarium [--json] show ID\n"
            "       solvarium [--json] [--digits N] solve ID [--for QUANTITY] NAME=VALUE...\n"

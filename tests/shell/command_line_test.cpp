@@ -40,7 +40,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
 
 TEST(CommandLine, UsageNamesTheCommandsOptionsFilesAndTheCompanionFolderInEightyColumns) {
     const std::string usage = usage_text(kFolder);
-    EXPECT_EQ(usage.rfind("Usage: solvarium [--help | --version]\n", 0), 0u) << usage;
+    EXPECT_EQ(usage.rfind("Usage: solvarium [-h | --help | --version]\n", 0), 0u) << usage;
     for (const char* shown : {"--help", "--version", "list [WORD...]", "show ID", "solve ID", "--for QUANTITY",
                               "--digits N", "--json", "zelpro.cfg", "solvari.reg", "svpasreg.dat", "*.FON", "PATH",
                               "then in /opt/sv/lib/solvarium.", "solvarium(1)"})

@@ -70,13 +70,19 @@ struct ShownResult {
     std::string word;
 };
 
+// The value, or the word the screen writes in its place.
+void take_value(ShownResult& r, double v) {
+    if (std::isfinite(v)) r.value = v;
+    else r.word = kNotFiniteText;
+}
+
 struct Solving {
     const Entry& entry;
     const Description& d;
     std::optional<std::size_t> unknown;  // the choice, where the solver has one
     std::vector<Given> given;
     solver::Values x{};
-    std::vector<bool> defaulted;
+    std::vector<bool> asked, defaulted;  // by given value
 };
 
 // The lines of the answer; the unknown's own line, where it has one, first.
@@ -106,10 +112,8 @@ std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool
             by_zero = true;
             r.word = std::string(kDivideByZeroText);
         } else {
-            const double v = solved.results[slot];
-            r.line = result_text(label, v, unit);
-            if (std::isfinite(v)) r.value = v;
-            else r.word = kNotFiniteText;
+            r.line = result_text(label, solved.results[slot], unit);
+            take_value(r, solved.results[slot]);
         }
         shown.push_back(std::move(r));
     };
@@ -127,10 +131,8 @@ std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool
             shown.push_back({std::move(row), "", nullptr, "", std::nullopt, ""});
         for (const Named& n : s.d.outputs)
             if (n.slot != line.slot && solved.has(n.slot)) {
-                const double v = solved.results[n.slot];
-                const bool finite = std::isfinite(v);
-                shown.push_back({"", std::string(n.name), &n, std::string(n.unit), finite ? std::optional(v) : std::nullopt,
-                                 finite ? "" : kNotFiniteText});
+                shown.push_back({"", std::string(n.name), &n, std::string(n.unit), std::nullopt, ""});
+                take_value(shown.back(), solved.results[n.slot]);
             }
     }
     if (lines.empty())
@@ -156,7 +158,7 @@ std::string json_answer(const Solving& s, const std::vector<ShownResult>& result
     out += ", \"inputs\": [";
     for (std::size_t i = 0; i < s.given.size(); ++i) {
         const Given& g = s.given[i];
-        if (g.named == nullptr) continue;
+        if (g.named == nullptr || !s.asked[i]) continue;
         out += std::string(out.back() == '[' ? "" : ", ") + "{\"name\": " + json_string(g.named->name) +
                ", \"symbol\": " + json_string(g.named->symbol) + ", \"value\": " + json_number(s.x[g.slot]) +
                ", \"unit\": " + json_string(g.named->unit) + (s.defaulted[i] ? ", \"default\": true" : "") + "}";
@@ -202,6 +204,7 @@ std::string take_values(Solving& s, std::span<const std::string_view> assignment
         typed[at] = v.value;
     }
     std::vector<std::string> missing;
+    s.asked.assign(s.given.size(), true);
     s.defaulted.assign(s.given.size(), false);
     for (std::size_t i = 0; i < s.given.size(); ++i) {
         const Given& g = s.given[i];
@@ -209,6 +212,7 @@ std::string take_values(Solving& s, std::span<const std::string_view> assignment
         const std::string name = g.named ? typed_name(g.named->name) : trimmed(p->text, ":");
         if (p != nullptr && p->asked_when != nullptr && !p->asked_when(s.x)) {
             if (typed[i]) return name + " is not used with these values";
+            s.asked[i] = false;
             continue;
         }
         double& value = s.x[g.slot];
@@ -268,7 +272,7 @@ CommandLineAnswer solve_command(const CommandRequest& r) {
     if (d.formula == nullptr) return usage_error(std::string(e->id) + " is an explanation with nothing to solve (see 'solvarium show " + std::string(e->id) + "')");
     const std::optional<std::size_t> unknown = chosen_unknown(d, r, fault);
     if (!fault.empty()) return usage_error(fault);
-    Solving s{*e, d, unknown, catalogue::values_given(d, unknown.value_or(0)), {}, {}};
+    Solving s{*e, d, unknown, catalogue::values_given(d, unknown.value_or(0)), {}, {}, {}};
     std::string refusal;
     fault = take_values(s, std::span(r.operands).subspan(1), refusal);
     if (!fault.empty()) return usage_error(fault);

@@ -154,6 +154,7 @@ TEST(CommandLine, SolveInJsonGivesTheInputsAndTheResultsWithNullForAValueOutOfRa
               std::string::npos)
         << a->output;
     EXPECT_NE(a->output.find("\"value\": 2e-07"), std::string::npos) << a->output;
+    EXPECT_EQ(a->output.find("\"Count\""), std::string::npos) << "a value not asked is no input";
 }
 
 TEST(CommandLine, ListFindsByEveryWordWithToleranceAndSaysWhenNothingIs) {

@@ -36,8 +36,7 @@ struct Heading {
 // What Escape and F1 do at the prompts of a pass.
 enum class PromptKeys {
     info_loop,      // F1 shows the information screen and asks again; Escape leaves
-    any_key_leaves, // Escape or F1 leaves the solver at once
-    any_key_clears_and_leaves,  // Escape or F1 leaves, and F1 too clears the work area
+    any_key_leaves, // Escape or F1 leaves the solver at once (clearing the work area)
     info_at_first,  // the first prompt asked has the F1 loop; the MESSAGES line is then
                     // cleared, and at every later prompt Escape or F1 leaves
     only_escape_leaves,  // F1 ends every entry like Enter; Escape leaves
@@ -55,6 +54,7 @@ struct DefaultField {
     double value;
     std::string_view echo;  // written at the field when the default is taken
     DefaultWhen when = DefaultWhen::empty;
+    int last_col = 78;  // the field and its echo stop here (the next label's room)
 };
 
 // A line shown while a prompt waits, and cleared when it has its value.
@@ -153,13 +153,25 @@ struct VariableMenu {
     int row;
     int col;
     std::string_view title;
-    std::span<const std::string_view> items;  // the quantities, then the way out if there is one
+    std::span<const std::string_view> items = {};  // the quantities, then the way out if there is one
     bool last_item_leaves = true;
     int clear_bottom;  // rows row..clear_bottom ...
     int clear_left;    // ... columns clear_left..78 are cleared once a choice is made
     int caption_row;
     bool clears_messages = false;  // the F1 hint goes once the choice is made
 };
+
+// The variable menu over its quantities, or over the prompts a menu picks
+// one of: one item per quantity, then the way out when the last item leaves.
+// Items and quantities that do not agree stop the program's build.
+template <std::size_t Items, class Entry, std::size_t Quantities>
+consteval VariableMenu variable_menu(const std::string_view (&items)[Items], const Entry (&)[Quantities],
+                                     VariableMenu menu) {
+    if (Items != Quantities + (menu.last_item_leaves ? 1 : 0))
+        throw "the variable menu's items and its quantities do not agree";
+    menu.items = items;
+    return menu;
+}
 
 // The caption shown once the user has picked the quantity to solve for.
 struct Caption {

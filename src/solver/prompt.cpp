@@ -25,34 +25,36 @@ std::array<int, 26> echo_end{};
 void note_echo_end(int row) { echo_end[static_cast<std::size_t>(row)] = cursor_position().col - 2; }
 
 // The field's cells, and the rest of an older echo of this row's prompt when
-// it is asked again on a screen that was not cleared.
-void clear_prompt_field(int row, int field_col) {
+// it is asked again on a screen that was not cleared; never past the
+// field's last column.
+void clear_prompt_field(int row, int field_col, int last_col = kInsideRight) {
     int& end = echo_end[static_cast<std::size_t>(row)];
-    clear_region(row, field_col, row, std::max(field_col + kFieldCells - 1, end));
+    clear_region(row, field_col, row, std::min(std::max(field_col + kFieldCells - 1, end), last_col));
     end = 0;
 }
 
-// Writes text where the entry field left the cursor: behind the last kept character.
-void put_text_at_cursor(int attr, std::string_view text) {
+// Writes text where the entry field left the cursor: behind the last kept
+// character, up to the field's last column.
+void put_text_at_cursor(int attr, std::string_view text, int last_col = kInsideRight) {
     const CursorPosition at = cursor_position();
-    put_text(at.row, at.col, attr, text);
+    put_text_inside(at.row, at.col, attr, text, last_col);
 }
 
 // The steps every prompt shares; only an empty Enter differs, and on_empty
 // then supplies the value.
 template <class OnEmpty>
-int run_prompt(int row, int col, int field_col, int prompt_attr, int field_attr, double& value,
+int run_prompt(int row, int col, int field_col, int last_col, int prompt_attr, int field_attr, double& value,
                std::string_view prompt_text, std::string_view unit, OnEmpty on_empty) {
     put_text(row, col, prompt_attr, prompt_text);
-    clear_prompt_field(row, field_col);
-    const int code = edit_number(row, field_col, field_attr, value);
+    clear_prompt_field(row, field_col, last_col);
+    const int code = edit_number(row, field_col, field_attr, value, 0, last_col);
     if (code == entry::escape) {
         clear_solver_work_area();
         return prompt::escape;
     }
     if (code == entry::f1) return prompt::f1;
     if (code == entry::empty) on_empty();
-    else put_text_at_cursor(colours().menu_text, unit);
+    else put_text_at_cursor(colours().menu_text, unit, last_col);
     note_echo_end(row);
     set_cursor_visible(true);
     return prompt::taken;
@@ -63,7 +65,7 @@ int run_prompt(int row, int col, int field_col, int prompt_attr, int field_attr,
 int prompt_value(int row, int col, int prompt_attr, int field_attr, double& value, std::string_view prompt_text,
                  std::string_view unit) {
     const int length = text_width(prompt_text);
-    return run_prompt(row, col, col + length + 1, prompt_attr, field_attr, value, prompt_text, unit, [&] {
+    return run_prompt(row, col, col + length + 1, kInsideRight, prompt_attr, field_attr, value, prompt_text, unit, [&] {
         recall_register(value);
         // The result form starts with a blank, so the number lands on the field.
         show_result(row, col + length, field_attr, "", value, unit);
@@ -72,9 +74,9 @@ int prompt_value(int row, int col, int prompt_attr, int field_attr, double& valu
 
 int prompt_with_default(int row, int col, int prompt_attr, int field_attr, double& value,
                         std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given) {
-    return run_prompt(row, col, given.field_col, prompt_attr, field_attr, value, prompt_text, unit, [&] {
+    return run_prompt(row, col, given.field_col, given.last_col, prompt_attr, field_attr, value, prompt_text, unit, [&] {
         value = given.value;
-        put_text(row, given.field_col, field_attr, given.echo);
+        put_text_inside(row, given.field_col, field_attr, given.echo, given.last_col);
     });
 }
 
@@ -82,17 +84,17 @@ int prompt_zero_default(int row, int col, int prompt_attr, int field_attr, doubl
                         std::string_view prompt_text, std::string_view unit, const BuiltInDefault& given,
                         bool escape_leaves) {
     put_text(row, col, prompt_attr, prompt_text);
-    clear_prompt_field(row, given.field_col);
-    const int code = edit_number(row, given.field_col, field_attr, value);
+    clear_prompt_field(row, given.field_col, given.last_col);
+    const int code = edit_number(row, given.field_col, field_attr, value, 0, given.last_col);
     if (code == entry::escape && escape_leaves) {
         clear_solver_work_area();
         return prompt::escape;
     }
     if (code == entry::empty || value == 0.0) {
         value = given.value;
-        put_text(row, given.field_col, field_attr, given.echo);
+        put_text_inside(row, given.field_col, field_attr, given.echo, given.last_col);
     } else {
-        put_text_at_cursor(colours().menu_text, unit);
+        put_text_at_cursor(colours().menu_text, unit, given.last_col);
     }
     note_echo_end(row);
     set_cursor_visible(true);

@@ -20,6 +20,7 @@ struct BuiltInDefault {
     int field_col;
     double value;
     std::string_view echo;  // written at the field when the value is taken
+    int last_col = 78;      // the field and its echo write no cell past it
 };
 
 // As prompt_value, but an empty Enter takes the built-in default.

@@ -38,14 +38,17 @@ const char* format_for(int digits, double x) {
 }
 
 // "label number unit" in at most max_cells. Only the unit or the label may be
-// cut: a number cut short would read as another number, so when even the
-// exponent form does not fit behind the label, the number is left out.
+// cut, and a cut one ends in the cut mark: a number cut short would read as
+// another number, so when even the exponent form does not fit behind the
+// label, the mark stands in its place.
 std::string result_text_within(std::string_view label, double value, std::string_view unit, int max_cells) {
     const std::string head = std::string(label) + " ";
     const int room = max_cells - text_width(head);
     const std::string number = fitted(format_for(decimal_digits(1), value), {&value, 1}, room - text_width(unit));
-    if (text_width(number) > room) return fit_to_cells(head, max_cells);
-    return fit_to_cells(head + number + std::string(unit), max_cells);
+    if (text_width(number) > room) return cut_with_mark(head + std::string(kCutMark), max_cells);
+    // A unit with no cell left after the number goes without a mark.
+    if (text_width(number) == room) return head + number;
+    return cut_with_mark(head + number + std::string(unit), max_cells);
 }
 
 // The longest fixed form fixed_decimals writes, sign and point included.
@@ -96,12 +99,12 @@ void show_result(int row, int col, int attr, std::string_view label, double valu
 
 void show_pattern_result(int row, int col, int attr, const char* pattern, double value) {
     const int room = cells_inside_frame(col);
-    put_text(row, col, attr, fit_to_cells(fitted(pattern, {&value, 1}, room), room));
+    put_text(row, col, attr, cut_with_mark(fitted(pattern, {&value, 1}, room), room));
 }
 
 void show_int_result(int row, int col, int attr, std::string_view label, int number, std::string_view suffix) {
     const std::string l(label), s(suffix);
-    put_text(row, col, attr, fit_to_cells(c_format("%s%d%s", l.c_str(), number, s.c_str()), cells_inside_frame(col)));
+    put_text(row, col, attr, cut_with_mark(c_format("%s%d%s", l.c_str(), number, s.c_str()), cells_inside_frame(col)));
 }
 
 int decimal_digits(int request) {

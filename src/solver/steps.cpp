@@ -52,10 +52,10 @@ int ask_once(const Prompt& p, double& value) {
     const DefaultField& g = *p.given;
     if (g.when == DefaultWhen::empty)
         return prompt_with_default(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit,
-                                   {g.field_col, g.value, g.echo});
+                                   {g.field_col, g.value, g.echo, g.last_col});
     const bool escape_leaves = g.when == DefaultWhen::zero_or_empty;
     return prompt_zero_default(p.row, p.col, c.menu_text, c.menu_box, value, p.text, p.unit,
-                               {g.field_col, g.value, g.echo}, escape_leaves);
+                               {g.field_col, g.value, g.echo, g.last_col}, escape_leaves);
 }
 
 // One result line with its value: after its label, or at a column of its own.
@@ -81,9 +81,12 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
         const int code = ask_once(p, value);
         if (code == prompt::escape) return false;
         if (code == prompt::f1 && !p.f1_as_enter && keys != PromptKeys::only_escape_leaves) {
-            if (keys == PromptKeys::any_key_clears_and_leaves) clear_solver_work_area();
             const bool info_loop = keys == PromptKeys::info_loop || (keys == PromptKeys::info_at_first && first);
-            if (!info_loop) return false;
+            if (!info_loop) {
+                // Leaving by F1 takes what the solver drew, as Escape does.
+                clear_solver_work_area();
+                return false;
+            }
             show_info(d_);
             continue;
         }
@@ -97,7 +100,10 @@ bool PassPrompts::ask(const Prompt& p, double& value) {
 
 int choose_unknown(const Description& d, int& current) {
     const VariableMenu& m = *d.menu;
-    const int quantities = static_cast<int>(m.items.size()) - (m.last_item_leaves ? 1 : 0);
+    // Only an item with a quantity behind it is a choice: any other leaves,
+    // so that a caption is never looked up past the quantities.
+    const int quantities = std::min(static_cast<int>(m.items.size()) - (m.last_item_leaves ? 1 : 0),
+                                    static_cast<int>(d.quantities.size()));
     for (;;) {
         const int result =
             run_menu({.top = m.row, .left = m.col, .items = m.items, .title = m.title, .initial = current, .save = true});

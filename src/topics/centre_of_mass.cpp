@@ -1,6 +1,7 @@
 // Centre of mass of up to nine particles in a plane: a row of three plain
 // fields per particle, the sums, then the repeat question.
 #include <string>
+#include <utility>
 
 #include "common/program_values.h"
 #include "solver/prompt.h"
@@ -31,24 +32,23 @@ bool ask_particle(int n, MassSums& sums) {
     const ColourScheme& c = colours();
     const int row = 9 + n;
     double m = 0.0, x = 0.0, y = 0.0;
-    show_int_result(row, 5, c.menu_text, "Enter Mass ", n, " >");
-    const bool escaped = edit_number(row, 21, c.menu_box, m) == entry::escape;
-    put_text(row, 29, c.menu_box, "X Distance >");
-    edit_number(row, 42, c.menu_box, x);
-    put_text(row, 51, c.menu_box, "Y Distance >");
-    edit_number(row, 64, c.menu_box, y);
+    const auto& [mass, x_distance, y_distance] = kParticleFields;
+    show_int_result(row, mass.label_col, c.menu_text, "Enter Mass ", n, " >");
+    const bool escaped = edit_number(row, mass.field_col, c.menu_box, m, 0, mass.last_col) == entry::escape;
+    for (auto [field, value] : {std::pair{&x_distance, &x}, std::pair{&y_distance, &y}}) {
+        put_text(row, field->label_col, c.menu_box, field->label);
+        edit_number(row, field->field_col, c.menu_box, *value, 0, field->last_col);
+    }
     sums.add(m, x, y);
     return !escaped;
 }
 
 void show_centre(const MassSums& sums) {
     const int attr = colours().menu_text;
-    show_result(20, 6, attr, "Mass total     :", sums.total, " kg");
-    // Mass times distance: the moments of the two axes.
-    show_result(19, 48, attr, "Sum of X   :", sums.mx, " kg·m");
-    show_result(20, 48, attr, "Sum of Y   :", sums.my, " kg·m");
-    // Last, so that a very long coordinate is never cut by the sums beside it.
-    put_text(19, 6, attr,
+    // The mass total, then mass times distance: the moments of the two axes.
+    const double values[] = {sums.total, sums.mx, sums.my};
+    for (int i = 0; const SumLine& line : kCentreSums) show_result(line.row, line.col, attr, line.label, values[i++], line.unit);
+    put_text(kCentreRow, kCentreCol, attr,
              "Center of mass : (" + fixed_decimals(sums.centre_x(), 4) + "," +
                  fixed_decimals(sums.centre_y(), 4) + ")");
 }

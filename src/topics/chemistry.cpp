@@ -27,8 +27,6 @@ constexpr Constant kLitreAtmConstant[] = {{"Gas constant R", kGasConstantLitreAt
 
 constexpr Heading kIdealGasHeadings[] = {{6, 15, "█ THE IDEAL GAS LAW █"}};
 constexpr std::string_view kIdealGasItems[] = {"Pressure", "Volume", "Moles", "Temperature", "Exit to previous menu"};
-constexpr VariableMenu kIdealGasMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kIdealGasItems,
-                                     .clear_bottom = 10, .clear_left = 49, .caption_row = 6, .clears_messages = true};
 constexpr Quantity kIdealGasQuantities[] = {
     {{"SOLVE FOR PRESSURE", 49}, {9, kColumn, "Enter pressure  (in atmospheres) :", " atm"},
      {.row = 14, .col = kColumn, .label = "Pressure         :", .unit = " atm", .colour = kBoxColour}},
@@ -37,6 +35,9 @@ constexpr Quantity kIdealGasQuantities[] = {
     {{"SOLVE FOR TEMPERATURE", 50}, {12, kColumn, kTemperaturePrompt, " K"},
      {17, kColumn, "Temperature      :", " Kelvins"}},
 };
+constexpr VariableMenu kIdealGasMenu = variable_menu(kIdealGasItems, kIdealGasQuantities,
+    {.row = 5, .col = 49, .title = "Variable to Solve", .clear_bottom = 10, .clear_left = 49, .caption_row = 6,
+     .clears_messages = true});
 
 constexpr std::string_view kIdealGasFormulas[] = {"p·V = n·R·T   (R = 0.08206 L·atm/(mol·K))"};
 constexpr Named kIdealGasNames[] = {
@@ -66,9 +67,6 @@ constexpr Heading kVanDerWaalsHeadings[] = {
     {7, kColumn, "Formula used :Pobs = nRT/(V-nb)-a(n/V)²"},
 };
 constexpr std::string_view kVanDerWaalsItems[] = {"Pressure", "Temperature"};
-constexpr VariableMenu kVanDerWaalsMenu{.row = 5, .col = 54, .title = "Select Var", .items = kVanDerWaalsItems,
-                                        .last_item_leaves = false, .clear_bottom = 10, .clear_left = 50,
-                                        .caption_row = 5};
 constexpr ResultLine kIdealPressureLine[] = {
     {.row = 16, .col = kColumn, .label = "Ideal Gas Pressure        :", .unit = " atm", .slot = vdw::ideal_pressure,
      .colour = kBoxColour}};
@@ -79,9 +77,12 @@ constexpr Quantity kVanDerWaalsQuantities[] = {
      {.row = 14, .col = kColumn, .label = "Real Gas Pressure         :", .unit = " atm", .slot = vdw::real,
       .colour = kBoxColour},
      kIdealPressureLine},
-    {{"SOLVE FOR TEMPERATURE", 50}, {12, kColumn, kTemperaturePrompt, " K", vdw::temperature},
+    {{"SOLVE FOR TEMPERATURE", 51}, {12, kColumn, kTemperaturePrompt, " K", vdw::temperature},
      {14, kColumn, "Real Gas Temperature      :", " Kelvins", vdw::real}, kIdealTemperatureLine},
 };
+constexpr VariableMenu kVanDerWaalsMenu = variable_menu(kVanDerWaalsItems, kVanDerWaalsQuantities,
+    {.row = 5, .col = 54, .title = "Select Var", .last_item_leaves = false, .clear_bottom = 10, .clear_left = 51,
+     .caption_row = 5});
 // Asked whichever the unknown.
 constexpr Prompt kVanDerWaalsPrompts[] = {
     {10, kColumn, kVolumePrompt, " Liters", vdw::volume},
@@ -132,8 +133,6 @@ constexpr Heading kRmsHeadings[] = {
     {6, kColumn, "Formula used :Urms = sqrt(3*R*t/M)"},
 };
 constexpr std::string_view kRmsItems[] = {"Urms", "Molar mass", "Temperature", "Exit to previous menu"};
-constexpr VariableMenu kRmsMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kRmsItems,
-                                .clear_bottom = 10, .clear_left = 49, .caption_row = 6};
 constexpr Quantity kRmsQuantities[] = {
     {{"SOLVE FOR Urms", 49}, {9, kColumn, "Enter Urms     (meters/second)  :", " m/s"},
      {.row = 14, .col = kColumn, .label = "Root mean square velocity   :", .unit = " m/s", .colour = kBoxColour}},
@@ -142,6 +141,8 @@ constexpr Quantity kRmsQuantities[] = {
     {{"SOLVE FOR TEMPERATURE", 50}, {12, kColumn, "Enter Temperature    (Kelvins)  :", " K"},
      {17, kColumn, "Temperature      :", " Kelvins"}},
 };
+constexpr VariableMenu kRmsMenu = variable_menu(kRmsItems, kRmsQuantities,
+    {.row = 5, .col = 49, .title = "Variable to Solve", .clear_bottom = 10, .clear_left = 49, .caption_row = 6});
 constexpr Constant kRmsConstants[] = {
     {"Gas constant R", kGasConstantJoules, "J/(mol·K)"},
     {"1/(3R)", kOneOverThreeR, "mol·K/J"},

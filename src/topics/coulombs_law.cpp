@@ -23,6 +23,9 @@ void coulombs_law_flow(const Description& d) {
         if (chosen == 0) return;
         const std::size_t unknown = static_cast<std::size_t>(chosen - 1);
         show_caption(*d.menu, d.quantities[unknown].caption);
+        // The unknown's prompt row is not asked: its value of a pass before goes.
+        const Prompt& not_asked = d.quantities[unknown].prompt;
+        clear_region(not_asked.row, not_asked.col, not_asked.row, 78);
         PassPrompts prompts(d);
         if (!prompts.ask(first_charge, x[coulomb::charge1])) return;
         for (std::size_t i = 0; i < d.quantities.size(); ++i)

@@ -37,7 +37,6 @@ constexpr std::array<Density, 7> kDensities{{
 }};
 constexpr auto kDensityItems = item_texts<kDensities, &Density::item>();
 
-constexpr int kDensityRow = 13;
 
 // The density chosen or typed, shown on its line. False when the user left.
 bool ask_density(double& density) {
@@ -45,7 +44,8 @@ bool ask_density(double& density) {
     put_text(kDensityRow, 10, c.menu_text, "Enter Density   (kg/m cubed)   :");
     int choice = menu_result::f1;
     while (choice == menu_result::f1)  // there is no information screen: the menu stays
-        choice = run_menu({.top = 5, .left = 50, .items = kDensityItems, .title = "Select Density", .save = true});
+        choice = run_menu({.top = kDensityMenuTop, .left = kDensityMenuLeft, .items = kDensityItems,
+                           .title = "Select Density", .save = true});
     if (choice < 1 || choice > static_cast<int>(kDensities.size())) {
         clear_solver_work_area();
         return false;
@@ -68,6 +68,8 @@ bool ask_coefficient(PassPrompts& prompts, const Prompt& p, double& c) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> density_items() { return kDensityItems; }
 
 void drag_force_flow(const Description& d) {
     const Prompt& velocity = d.prompts[0];

@@ -22,8 +22,6 @@ constexpr Heading kCoulombHeadings[] = {
     {7, 4, "Any variable can be solved for."},
 };
 constexpr std::string_view kCoulombItems[] = {"Charge", "Separation", "Force", "Exit Selection"};
-constexpr VariableMenu kCoulombMenu{.row = 5, .col = 59, .title = "Select", .items = kCoulombItems,
-                                    .clear_bottom = 9, .clear_left = 59, .caption_row = 5};
 // The flow shows every line of kCoulombResults, so a quantity's own line
 // only says where its answer stands: in the quantity's own slot.
 constexpr ResultLine answer_in(std::size_t slot) { return {0, 0, "", "", slot}; }
@@ -34,6 +32,8 @@ constexpr Quantity kCoulombQuantities[] = {
      answer_in(coulomb::separation)},
     {{"SOLVE FOR FORCE", 55}, {13, 4, "Enter Force between them  (in Newtons)   :", " N"}, answer_in(coulomb::force)},
 };
+constexpr VariableMenu kCoulombMenu = variable_menu(kCoulombItems, kCoulombQuantities,
+    {.row = 5, .col = 59, .title = "Select", .clear_bottom = 9, .clear_left = 52, .caption_row = 5});
 constexpr Prompt kFirstCharge[] = {
     {10, 4, "Enter charge of point one (in coulombs)  :", " coulombs", coulomb::charge1}};
 constexpr ResultLine kCoulombResults[] = {

@@ -30,7 +30,7 @@ void show_lines(std::span<const ToolLine> lines, const Values& results) {
     for (const ToolLine& line : lines)
         if (line.shown_when == nullptr || line.shown_when(results))
             put_text(line.row, line.col, colours().*line.colour,
-                     fit_to_cells(line_text(line, results), cells_inside_frame(line.col)));
+                     cut_with_mark(line_text(line, results), cells_inside_frame(line.col)));
 }
 
 // One pass; false when the user leaves the tool.

@@ -21,10 +21,12 @@ using solver::Values;
 using ShownWhen = bool (*)(const Values&);
 
 // A label and, at field_col on the same row, a plain entry field: nothing
-// typed gives 0.0, F1 ends the entry like Enter, Escape leaves the tool.
-constexpr solver::Prompt field(int row, int col, std::string_view label, int field_col, std::size_t slot) {
+// typed gives 0.0, F1 ends the entry like Enter, Escape leaves the tool. A
+// field with a label after it on its row holds what it can up to last_col.
+constexpr solver::Prompt field(int row, int col, std::string_view label, int field_col, std::size_t slot,
+                               int last_col = 78) {
     return {.row = row, .col = col, .text = label, .unit = "", .slot = slot,
-            .given = solver::DefaultField{field_col, 0.0, "", solver::DefaultWhen::zero_or_empty}};
+            .given = solver::DefaultField{field_col, 0.0, "", solver::DefaultWhen::zero_or_empty, last_col}};
 }
 
 enum class LineForm {

@@ -20,14 +20,15 @@ constexpr solver::Heading kHeadings[] = {
 };
 
 // Rows 8 to 10 hold the matrix rows, four labels each, the field seven
-// columns right of its label.
+// columns right of its label and ending a blank before the next label.
 constexpr std::string_view kLabels[] = {"A11  :", "A12  :", "A13  :", "A14  :", "A21  :", "A22  :",
                                         "A23  :", "A24  :", "A31  :", "A32  :", "A33  :", "A34  :"};
 constexpr auto kFields = [] {
     std::array<solver::Prompt, 12> fields{};
     for (std::size_t n = 0; n < fields.size(); ++n) {
         const int row = 8 + static_cast<int>(n / 4), label_col = 10 + 15 * static_cast<int>(n % 4);
-        fields[n] = math_tool::field(row, label_col, kLabels[n], label_col + 7, n);
+        const int last_col = n % 4 == 3 ? 78 : label_col + 15 - 2;
+        fields[n] = math_tool::field(row, label_col, kLabels[n], label_col + 7, n, last_col);
     }
     return fields;
 }();

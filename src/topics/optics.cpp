@@ -145,12 +145,10 @@ constexpr Heading kRayleighHeadings[] = {
     {7, 5, "lens diameter or wavelength of light."},
 };
 constexpr std::string_view kRayleighItems[] = {"Wavelength", "Lens diameter", "Angular Separation", "Exit Menu"};
-constexpr VariableMenu kRayleighMenu{.row = 5, .col = 49, .title = "Solve Variable", .items = kRayleighItems,
-                                     .clear_bottom = 10, .clear_left = 49, .caption_row = 5};
 constexpr ResultLine kAngstromLine[] = {
     {16, 5, "                    ", " Angstroms", rayleigh::angstroms}};
 constexpr ResultLine kSeparationDegreesLine[] = {
-    {.row = 16, .col = 5, .label = "", .unit = " degrees", .slot = rayleigh::degrees, .colour = kBoxColour, .value_col = 33}};
+    {.row = 16, .col = 5, .label = "", .unit = " degrees", .slot = rayleigh::degrees, .colour = kBoxColour, .value_col = 34}};
 constexpr Quantity kRayleighQuantities[] = {
     {{"SOLVE FOR WAVELENGTH", 49}, {9, 5, "Enter wavelength   (meters) :", " m"},
      {15, 5, "Wavelength         :", " m"}, kAngstromLine},
@@ -158,9 +156,11 @@ constexpr Quantity kRayleighQuantities[] = {
      {16, 5, "Diameter of lens   :", " m"}},
     {{"SOLVE FOR SEPARATION", 49}, {11, 5, "Object Separation  (rad)    :", " rad"},
      {.row = 15, .col = 5, .label = "Angle of Resolution         :", .unit = " radians", .colour = kBoxColour,
-      .value_col = 33, .label_colour = kBoxColour},
+      .value_col = 34, .label_colour = kBoxColour},
      kSeparationDegreesLine},
 };
+constexpr VariableMenu kRayleighMenu = variable_menu(kRayleighItems, kRayleighQuantities,
+    {.row = 5, .col = 49, .title = "Solve Variable", .clear_bottom = 10, .clear_left = 49, .caption_row = 5});
 constexpr Constant kRayleighConstants[] = {
     {"Rayleigh's factor", kRayleighFactor, ""},
     {"1/1.22", kOneOverRayleighFactor, ""},
@@ -199,13 +199,13 @@ constexpr Heading kSpeedHeadings[] = {
     {7, 5, "speed of light in a medium."},
 };
 constexpr std::string_view kSpeedItems[] = {"Index of Refraction", "Speed of light in medium", "Exit Menu"};
-constexpr VariableMenu kSpeedMenu{.row = 5, .col = 49, .title = "Solve Variable", .items = kSpeedItems,
-                                  .clear_bottom = 8, .clear_left = 49, .caption_row = 5};
 constexpr Quantity kSpeedQuantities[] = {
     {{"SOLVE FOR INDEX", 52}, {10, 5, "Enter Index     :", ""}, {15, 5, "Index of Refraction      :", ""}},
     {{"SOLVE FOR SPEED", 52}, {9, 5, "Enter speed in medium  (m/s) :", " m/s"},
      {15, 5, "Speed of Light in Medium :", " m/s"}},
 };
+constexpr VariableMenu kSpeedMenu = variable_menu(kSpeedItems, kSpeedQuantities,
+    {.row = 5, .col = 49, .title = "Solve Variable", .clear_bottom = 8, .clear_left = 49, .caption_row = 5});
 constexpr Constant kSpeedConstants[] = {{"Speed of light in vacuum c", kSpeedOfLight, "m/s"}};
 
 constexpr std::string_view kSpeedFormulas[] = {"v = c/n"};

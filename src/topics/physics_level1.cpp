@@ -22,8 +22,6 @@ constexpr Heading kNewtonHeadings[] = {
     {6, kColumn, "Force = Mass times Acceleration"},
 };
 constexpr std::string_view kNewtonItems[] = {"Force", "Mass", "Acceleration", "Exit to previous menu"};
-constexpr VariableMenu kNewtonMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kNewtonItems,
-                                   .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
 constexpr Quantity kNewtonQuantities[] = {
     {{"SOLVE FOR FORCE", 49}, {12, kColumn, "Enter Force   (Newtons)  :", " N"}, {14, kColumn, "Force        :", " Newtons"}},
     {{"SOLVE FOR MASS", 47}, {10, kColumn, "Enter Mass    (Kilograms):", " kg"}, {17, kColumn, "Mass         :", " kg"}},
@@ -32,6 +30,8 @@ constexpr Quantity kNewtonQuantities[] = {
       .given = DefaultField{37, kGravity, "-9.8 m/s²"}},  // gravity, pointing down
      {14, kColumn, "Acceleration :", " m/s²"}},
 };
+constexpr VariableMenu kNewtonMenu = variable_menu(kNewtonItems, kNewtonQuantities,
+    {.row = 5, .col = 49, .title = "Variable to Solve", .clear_bottom = 21, .clear_left = 49, .caption_row = 6});
 constexpr Constant kNewtonConstants[] = {{"Acceleration of gravity (default)", kGravity, "m/s²"}};
 
 constexpr std::string_view kNewtonFormulas[] = {"F = m·a"};
@@ -56,8 +56,6 @@ constexpr Description kNewton{
 
 constexpr Heading kMomentumHeadings[] = {{5, kColumn, "Simple Momentum   --> P = mv"}};
 constexpr std::string_view kMomentumItems[] = {"Momentum", "Mass", "Velocity", "Exit Selection"};
-constexpr VariableMenu kMomentumMenu{.row = 5, .col = 49, .title = "Select", .items = kMomentumItems,
-                                     .clear_bottom = 10, .clear_left = 49, .caption_row = 6};
 constexpr Quantity kMomentumQuantities[] = {
     {{"SOLVE FOR MOMENTUM", 49}, {12, kColumn, "Enter momentum (kg · m/s) :", " kg·m/s"},
      {14, kColumn, "Momentum         :", " Kg · m/s"}},
@@ -65,6 +63,8 @@ constexpr Quantity kMomentumQuantities[] = {
     {{"SOLVE FOR VELOCITY", 49}, {11, kColumn, "Enter velocity      (m/s) :", " m/s"},
      {14, kColumn, "Velocity         :", " m/s"}},
 };
+constexpr VariableMenu kMomentumMenu = variable_menu(kMomentumItems, kMomentumQuantities,
+    {.row = 5, .col = 49, .title = "Select", .clear_bottom = 10, .clear_left = 49, .caption_row = 6});
 
 constexpr std::string_view kMomentumFormulas[] = {"p = m·v"};
 constexpr Named kMomentumNames[] = {
@@ -88,8 +88,6 @@ constexpr Description kMomentum{
 
 constexpr Heading kHookeHeadings[] = {{5, kColumn, "This function solves Hooke's Law :"}, {6, kColumn, "F = -kx"}};
 constexpr std::string_view kHookeItems[] = {"Force", "Spring Constant", "Distance", "Exit to previous menu"};
-constexpr VariableMenu kHookeMenu{.row = 6, .col = 49, .title = "Variable to Solve", .items = kHookeItems,
-                                  .clear_bottom = 10, .clear_left = 49, .caption_row = 5};
 constexpr Quantity kHookeQuantities[] = {
     {{"SOLVE FOR FORCE", 50}, {9, kColumn, "Enter Force         (Newtons)    :", " N"},
      {.row = 14, .col = kColumn, .label = "Force            :", .unit = " Newtons", .colour = kBoxColour}},
@@ -98,6 +96,8 @@ constexpr Quantity kHookeQuantities[] = {
     {{"SOLVE FOR DISTANCE", 49}, {11, kColumn, "Enter Distance        (meters)   :", " m"},
      {14, kColumn, "Distance         :", " meters"}},
 };
+constexpr VariableMenu kHookeMenu = variable_menu(kHookeItems, kHookeQuantities,
+    {.row = 6, .col = 49, .title = "Variable to Solve", .clear_bottom = 10, .clear_left = 49, .caption_row = 5});
 
 constexpr std::string_view kHookeFormulas[] = {"F = -k·x"};
 constexpr Named kHookeNames[] = {

@@ -38,8 +38,6 @@ constexpr Constant kKinematicsConstants[] = {{"Acceleration (default), gravity p
 constexpr Heading kVelocityHeadings[] = {{6, kColumn, "Translational Physics - Equation #1"}};
 constexpr std::string_view kVelocityItems[] = {"Final Velocity", "Initial Velocity", "Acceleration", "Time",
                                                "Exit to previous menu"};
-constexpr VariableMenu kVelocityMenu{.row = 5, .col = 50, .title = "Variable to Solve", .items = kVelocityItems,
-                                     .clear_bottom = 9, .clear_left = 50, .caption_row = 5};
 constexpr Quantity kVelocityQuantities[] = {
     {{"SOLVE FOR FINAL VELOCITY", 49}, {12, kColumn, "Enter Final Velocity     (m/s)   :", " m/s"},
      {14, kColumn, "Final Velocity   :", " m/s"}},
@@ -48,6 +46,8 @@ constexpr Quantity kVelocityQuantities[] = {
     {{"SOLVE FOR ACCELERATION", 48}, kAccelerationPrompt, kKinematicsAccelerationLine},
     {{"SOLVE FOR TIME", 50}, kKinematicsTime, kKinematicsTimeLine},
 };
+constexpr VariableMenu kVelocityMenu = variable_menu(kVelocityItems, kVelocityQuantities,
+    {.row = 5, .col = 50, .title = "Variable to Solve", .clear_bottom = 9, .clear_left = 50, .caption_row = 5});
 
 constexpr std::string_view kVelocityFormulas[] = {"Vf = Vi + a·t"};
 constexpr Named kVelocityNames[] = {
@@ -93,9 +93,6 @@ constexpr Heading kDisplacementHeadings[] = {
 };
 constexpr std::string_view kDisplacementItems[] = {"Displacement", "Initial Velocity", "Acceleration", "Time",
                                                    "Exit to previous menu"};
-constexpr VariableMenu kDisplacementMenu{.row = 5, .col = 50, .title = "Variable to Solve",
-                                         .items = kDisplacementItems, .clear_bottom = 12, .clear_left = 50,
-                                         .caption_row = 5};
 constexpr Quantity kDisplacementQuantities[] = {
     {{"SOLVE FOR DISTANCE", 49}, {12, kColumn, "Enter change in displacement (m) :", " m"},
      {14, kColumn, "Displacement     :", " m"}},
@@ -106,6 +103,8 @@ constexpr Quantity kDisplacementQuantities[] = {
      {.row = 14, .col = kColumn, .label = "Solutions for time", .unit = "", .slot = time_roots::offered,
       .written_by = show_time_solutions}},
 };
+constexpr VariableMenu kDisplacementMenu = variable_menu(kDisplacementItems, kDisplacementQuantities,
+    {.row = 5, .col = 50, .title = "Variable to Solve", .clear_bottom = 12, .clear_left = 50, .caption_row = 5});
 
 constexpr std::string_view kDisplacementFormulas[] = {"Δx = Vi·t + ½·a·t²"};
 constexpr Named kDisplacementNames[] = {
@@ -141,8 +140,6 @@ constexpr Description kKinematicsDisplacement{
 // Projectile: the three values, then one of them changed at a time.
 constexpr Heading kProjectileHeadings[] = {{5, 15, "* Projectile Motion in a vacuum *"}};
 constexpr std::string_view kModifyItems[] = {"Initial Velocity", "Gravity", "Launch Angle", "Exit"};
-constexpr VariableMenu kModifyMenu{.row = 10, .col = 55, .title = "Modify Select", .items = kModifyItems,
-                                   .clear_bottom = 10, .clear_left = 55, .caption_row = 10};
 constexpr Prompt kProjectilePrompts[] = {
     {9, kColumn, "Enter Initial Velocity (m/s) :", " m/s", projectile::velocity},
     {.row = 10, .col = kColumn, .text = "Enter Gravity (ret=9.8 m/s²) :", .unit = " m/s²", .slot = projectile::gravity,
@@ -150,6 +147,8 @@ constexpr Prompt kProjectilePrompts[] = {
     {.row = 11, .col = kColumn, .text = "Enter Launch Angle (degrees) :", .unit = " degrees", .slot = projectile::angle,
      .keys = PromptKeys::any_key_leaves},
 };
+constexpr VariableMenu kModifyMenu = variable_menu(kModifyItems, kProjectilePrompts,
+    {.row = 12, .col = 55, .title = "Modify Select", .clear_bottom = 12, .clear_left = 55, .caption_row = 12});
 constexpr ResultLine kProjectileResults[] = {{14, kColumn, "X Displacement     :", " meters"}};
 constexpr Constant kProjectileConstants[] = {{"Gravity (default)", kGravity, "m/s²"},
                                              {"Degrees to radians", kDegreesToRadians, ""}};
@@ -304,14 +303,14 @@ constexpr Description kMechanical{
 
 constexpr Heading kKineticHeadings[] = {{5, kColumn, "Kinetic Energy Solver"}, {6, kColumn, "K = 1/2*m*v²"}};
 constexpr std::string_view kKineticItems[] = {"Kinetic Energy", "Mass", "Velocity", "Exit to last menu"};
-constexpr VariableMenu kKineticMenu{.row = 5, .col = 50, .title = "Solve Var", .items = kKineticItems,
-                                    .clear_bottom = 9, .clear_left = 50, .caption_row = 6};
 constexpr Quantity kKineticQuantities[] = {
     {{"SOLVE KINETIC ENERGY", 49}, {12, kColumn, "Enter Kinetic Energy (J) :", " Joules"},
      {14, kColumn, "Kinetic Energy   :", " Joules"}},
     {{"SOLVE MASS", 52}, {10, kColumn, "Enter Mass         (k/g) :", " kg"}, {17, kColumn, "Mass             :", " kg"}},
     {{"SOLVE VELOCITY", 50}, {11, kColumn, "Enter velocity     (m/s) :", " m/s"}, {14, kColumn, "Velocity  :", " m/s"}},
 };
+constexpr VariableMenu kKineticMenu = variable_menu(kKineticItems, kKineticQuantities,
+    {.row = 5, .col = 50, .title = "Solve Var", .clear_bottom = 9, .clear_left = 50, .caption_row = 6});
 
 constexpr std::string_view kKineticFormulas[] = {"K = ½·m·v²"};
 constexpr Named kKineticNames[] = {
@@ -338,8 +337,6 @@ constexpr Heading kOscillatorHeadings[] = {
 };
 constexpr std::string_view kOscillatorItems[] = {"Angular Frequency", "Spring Constant", "Mass",
                                                  "Exit to previous menu"};
-constexpr VariableMenu kOscillatorMenu{.row = 5, .col = 50, .title = "Variable to Solve", .items = kOscillatorItems,
-                                       .clear_bottom = 9, .clear_left = 50, .caption_row = 6};
 constexpr Quantity kOscillatorQuantities[] = {
     {{"SOLVE FOR ANGULAR FREQUENCY", 47}, {9, kColumn, "Enter angular frequency       :", " rad/sec"},
      {14, kColumn, "Angular Frequency  :", " rad/sec", 0, kBoxColour}},
@@ -348,6 +345,8 @@ constexpr Quantity kOscillatorQuantities[] = {
     {{"SOLVE FOR MASS", 50}, {11, kColumn, "Enter mass        (Kilograms) :", " kg"},
      {14, kColumn, "Mass    (Kg)     :", " kilograms", 0, kBoxColour}},
 };
+constexpr VariableMenu kOscillatorMenu = variable_menu(kOscillatorItems, kOscillatorQuantities,
+    {.row = 5, .col = 50, .title = "Variable to Solve", .clear_bottom = 9, .clear_left = 50, .caption_row = 6});
 constexpr ResultLine kOscillatorPeriod[] = {{16, kColumn, "Period  T:", " sec", oscillator::period, kBoxColour}};
 constexpr Constant kOscillatorConstants[] = {{"2π", kTwoPi, ""}};
 

@@ -65,7 +65,7 @@ constexpr Named kWavelengthOutputs[] = {{wavelength::angstroms, "Wavelength", "�
 constexpr Description kDeBroglie{
     .subject = "De Broglie wavelength",
     .headings = kDeBroglieHeadings,
-    .keys = PromptKeys::any_key_clears_and_leaves,
+    .keys = PromptKeys::any_key_leaves,
     .prompts = kDeBrogliePrompts,
     .results = kWavelengthResult,
     .formula = de_broglie_wavelength,
@@ -107,8 +107,6 @@ constexpr Description kCompton{
 
 constexpr Heading kUncertaintyHeadings[] = {{6, 10, "█ THE UNCERTAINTY PRINCIPLE █"}};
 constexpr std::string_view kDirections[] = {"Energy", "Time", "Location", "Momentum", "Exit to previous menu"};
-constexpr VariableMenu kDirectionMenu{.row = 5, .col = 50, .title = "Uncertainty", .items = kDirections,
-                                      .clear_bottom = 5, .clear_left = 50, .caption_row = 6};
 // Each direction asks for its partner (partner_of), into the partner's own slot.
 constexpr Quantity kDirectionQuantities[] = {
     {{"Energy Uncertainty", 50}, {11, 10, "Enter Time Uncertainty (secs) :", " secs", uncertain::time},
@@ -120,6 +118,8 @@ constexpr Quantity kDirectionQuantities[] = {
     {{"Momentum Uncertianty", 50}, {11, 10, "Enter Location Uncertainty (meters) :", " meters", uncertain::location},
      {14, 10, "Uncertainty in P >=", " kg ■ m/s", 0, kBoxColour}},
 };
+constexpr VariableMenu kDirectionMenu = variable_menu(kDirections, kDirectionQuantities,
+    {.row = 5, .col = 50, .title = "Uncertainty", .clear_bottom = 5, .clear_left = 50, .caption_row = 6});
 constexpr Constant kUncertaintyConstants[] = {{"h/4π", kPlanckOverFourPi, "J·s"}};
 
 constexpr std::string_view kUncertaintyFormulas[] = {"ΔE·Δt ≥ h/(4·π)", "Δx·Δp ≥ h/(4·π)"};

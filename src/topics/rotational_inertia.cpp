@@ -27,22 +27,6 @@ constexpr std::array<std::string_view, 4> kActions{"Change mass of object", "Par
                                                     "Save Inertia to register", "Quit Selection"};
 constexpr int kChangeMass = 11, kParallelAxis = 12, kSaveInertia = 13, kQuit = 14;
 
-constexpr int kEntryRow = 21;
-
-// The dimension fields on the entry row, in the order they are asked.
-struct DimensionField {
-    unsigned need;
-    std::string_view label;
-    int label_col, field_col;
-    double Dimensions::*value;
-};
-constexpr std::array<DimensionField, 4> kDimensionFields{{
-    {outside_radius, "Enter outside radius (m)  :", 41, 68, &Dimensions::outside_radius},
-    {inside_radius, "Enter inside radius  (m)  :", 5, 33, &Dimensions::inside_radius},
-    {width, "Enter width  (m) :", 41, 60, &Dimensions::width},
-    {length, "Enter length (m) :", 5, 24, &Dimensions::length},
-}};
-
 std::vector<std::string_view> menu_items() {
     std::vector<std::string_view> items;
     for (const Body& body : bodies()) items.push_back(body.item);
@@ -54,12 +38,12 @@ void clear_entry_row() { clear_region(kEntryRow, 5, kEntryRow, 78); }
 
 // A plain number field on the entry row, its unit behind what was typed.
 // False for Escape.
-bool ask_on_entry_row(std::string_view label, int label_col, int field_col, std::string_view unit, double& value) {
+bool ask_on_entry_row(const EntryRowField& f, double& value) {
     const ColourScheme& c = colours();
-    put_text(kEntryRow, label_col, c.menu_text, label);
-    if (edit_number(kEntryRow, field_col, c.menu_box, value) == entry::escape) return false;
+    put_text(kEntryRow, f.label_col, c.menu_text, f.label);
+    if (edit_number(kEntryRow, f.field_col, c.menu_box, value) == entry::escape) return false;
     const CursorPosition at = cursor_position();
-    put_text(at.row, at.col, c.menu_text, unit);
+    put_text_inside(at.row, at.col, c.menu_text, f.unit);
     return true;
 }
 
@@ -82,6 +66,8 @@ void show_value_box(int top, int caption_col, std::string_view caption, double v
     show_result(top + 1, 64, c.menu_text, "", value, "");
 }
 
+void clear_value_box(int top) { clear_region(top, 61, top + 2, 77); }
+
 class Calculator {
 public:
     // Acts on one menu choice. False when the user left.
@@ -94,20 +80,25 @@ public:
         if ((mass_ == 0.0 || choice == kChangeMass) && !ask_mass()) return false;
         if (!(mass_ > 0.0)) {
             inertia_ = 0.0;  // nothing to turn: asked for again, shown nowhere
+            clear_value_box(6);
+            clear_value_box(10);
             return true;
         }
         if (choice <= static_cast<int>(bodies().size())) {
             const Body& body = bodies()[static_cast<std::size_t>(choice - 1)];
             Dimensions d;
-            for (const DimensionField& f : kDimensionFields)
-                if ((body.needs & f.need) != 0 && !ask_on_entry_row(f.label, f.label_col, f.field_col, " meters", d.*f.value))
-                    return false;
+            for (const DimensionField& f : kDimensionFields) {
+                if ((body.needs & f.need) == 0) continue;
+                clear_entry_row();
+                if (!ask_on_entry_row(f.field, d.*f.value)) return false;
+            }
             inertia_ = body.inertia(mass_, d);
         } else if (choice == kParallelAxis) {
             double distance = 0.0;
-            if (!ask_on_entry_row("Enter perpendicular distance (m) :", 5, 41, " meters", distance)) return false;
+            if (!ask_on_entry_row(kDistanceField, distance)) return false;
             inertia_ = parallel_axis(inertia_, mass_, distance);
         } else if (choice == kSaveInertia) {
+            clear_messages_line();  // the topic's notice goes before the save's prompt
             save_to_register(inertia_);
         }
         show_value_box(6, 65, "> MASS <", mass_);
@@ -118,7 +109,7 @@ public:
 private:
     bool ask_mass() {
         clear_entry_row();
-        if (!ask_on_entry_row("Enter mass of object (kg) :", 5, 33, " kg", mass_)) return false;
+        if (!ask_on_entry_row(kMassField, mass_)) return false;
         clear_entry_row();
         return true;
     }

@@ -23,7 +23,7 @@ constexpr auto kGasTexts = item_texts<kGases, &Gas::menu_text>();
 // (the work area is then cleared).
 const Gas* choose_gas() {
     for (;;) {
-        const int r = run_menu({.top = 7, .left = 60, .items = kGasTexts, .initial = 1, .save = true});
+        const int r = run_menu({.top = 6, .left = 60, .items = kGasTexts, .initial = 1, .save = true});
         if (r == menu_result::f1) continue;  // no explanation here: the menu stays
         if (r >= 1 && r <= static_cast<int>(std::size(kGases))) return &kGases[static_cast<std::size_t>(r - 1)];
         clear_solver_work_area();
@@ -32,14 +32,15 @@ const Gas* choose_gas() {
 }
 
 // The gas's name in a box of its own, written as console output so that it
-// takes the colours already there, and its two constants in a box below.
+// takes the colours already there, and its two constants in a box below;
+// both stand right of the widest echoes and result lines.
 void show_gas(const Gas& gas) {
     const ColourScheme& c = colours();
-    draw_box(11, 60, c.menu_box, 1, 10, 4);
-    put_console_text(12, 61, std::string(gas.menu_text) + " Gas");
-    draw_box(14, 59, c.menu_box, 2, 12, 4);
-    show_result(15, 60, c.menu_text, "a=", gas.a, "");
-    show_result(16, 60, c.menu_text, "b=", gas.b, "");
+    draw_box(11, kNameBoxLeft, c.menu_box, 1, 10, 4);
+    put_console_text(12, kNameBoxLeft + 1, std::string(gas.menu_text) + " Gas");
+    draw_box(14, kConstantsBoxLeft, c.menu_box, 2, 12, 4);
+    show_result(15, kConstantsBoxLeft + 1, c.menu_text, "a=", gas.a, "");
+    show_result(16, kConstantsBoxLeft + 1, c.menu_text, "b=", gas.b, "");
 }
 
 }  // namespace

@@ -4,3 +4,8 @@
 #include "solver/description.h"
 
 void van_der_waals_flow(const solver::Description& d);
+
+// Where the gas's two boxes stand: its name in rows 11 to 13, 10 cells
+// inside, and its constants in rows 14 to 17, 12 cells inside.
+inline constexpr int kNameBoxLeft = 66;
+inline constexpr int kConstantsBoxLeft = 64;

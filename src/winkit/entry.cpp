@@ -92,29 +92,42 @@ private:
     int minus_after_exponent_ = 0;
 };
 
+// Cell i of a number field at col showing text: a field stops at its last
+// column, and a text that runs on past it shows the cut mark there.
+void put_number_cell(int row, int col, int last_col, int attr, const std::string& text, int i) {
+    const int at = col + i;
+    if (at > last_col) return;
+    const int length = static_cast<int>(text.size());
+    if (at == last_col && length > i + 1) {
+        set_cursor(row, at);
+        write_cells(attr, 1, kCutMark);
+        return;
+    }
+    put_cell(row, at, attr, i < length ? text[static_cast<std::size_t>(i)] : ' ');
+}
+
 }  // namespace
 
-int edit_number(int row, int col, int attr, double& value, int first_key) {
+int edit_number(int row, int col, int attr, double& value, int first_key, int last_col) {
+    last_col = std::min(last_col, kInsideRight);
     set_cursor_visible(true);
-    put_cell(row, col, attr, ' ');
     NumberText number;
+    put_number_cell(row, col, last_col, attr, number.text(), 0);
     int ending = 0;
     for (int pending = first_key; ending == 0; pending = 0) {
         set_cursor(row, col + number.length());
         const int code = pending != 0 ? pending : read_field_key();
         const int k = number.length();
         if (code == key::backspace || code == kLeftArrow) {
-            put_cell(row, col + k, attr, ' ');
-            if (k >= 1) {
-                number.drop_last();
-                put_cell(row, col + k - 1, attr, ' ');
-            }
+            if (k >= 1) number.drop_last();
+            for (int i = std::max(k - 2, 0); i <= k; ++i) put_number_cell(row, col, last_col, attr, number.text(), i);
         } else if (code == key::enter || code == key::escape || code == kF1) {
             ending = code;
         } else if (number.accepts(code)) {
             // Once thirteen stand, a further character takes the 13th cell.
-            put_cell(row, col + std::min(k, kNumberLength - 1), attr, char(code));
             number.add(char(code));
+            for (int i = std::max(number.length() - 2, 0); i < number.length(); ++i)
+                put_number_cell(row, col, last_col, attr, number.text(), i);
         }
     }
     value = prefixes_accepted ? engineering_atof(number.text()) : text_to_double(number.text());

@@ -12,8 +12,10 @@ constexpr int f1 = -2;
 
 // Numeric field at (row, col). first_key, when not 0, is taken as the first
 // key typed (the calculator starts a number with the digit that began it).
-// The cursor ends just after the last kept character.
-int edit_number(int row, int col, int attr, double& value, int first_key = 0);
+// The cursor ends just after the last kept character. The field writes no
+// cell past last_col (the frame's inside, unless the field has less room):
+// a longer number is kept whole and shows the cut mark there.
+int edit_number(int row, int col, int attr, double& value, int first_key = 0, int last_col = 78);
 
 // Whether numeric fields also take one engineering prefix after a digit
 // (4k7, 4.7k, 100u, 2M2: see common/engineering_units.h). Off unless a

@@ -86,6 +86,12 @@ std::string fit_to_cells(std::string_view text, int max_cells) {
     return platform::cp437_string_to_utf8(cells);
 }
 
+std::string cut_with_mark(std::string_view text, int max_cells) {
+    if (platform::text_width(text) <= max_cells) return std::string(text);
+    if (max_cells <= 0) return {};
+    return fit_to_cells(text, max_cells - 1) + std::string(kCutMark);
+}
+
 namespace {
 
 // Writes the text cell by cell, each in the colour colour_of gives for the
@@ -106,6 +112,10 @@ int write_text(int row, int col, std::string_view text, ColourOf colour_of) {
 void put_text(int row, int col, int attr, std::string_view text) {
     const int n = write_text(row, col, text, [attr](int) { return attr; });
     set_cursor(row, col + n + 1);
+}
+
+void put_text_inside(int row, int col, int attr, std::string_view text, int last_col) {
+    put_text(row, col, attr, cut_with_mark(text, std::min(last_col, kInsideRight) + 1 - col));
 }
 
 void put_console_text(int row, int col, std::string_view text) {

@@ -35,6 +35,16 @@ int text_width(std::string_view text);
 // The text cut to at most max_cells screen cells.
 std::string fit_to_cells(std::string_view text, int max_cells);
 
+// The frame's inside ends at this column; a text cut there ends in the cut mark.
+inline constexpr int kInsideRight = 78;
+inline constexpr std::string_view kCutMark = "»";
+// The text in at most max_cells cells; a text that does not fit ends in the
+// cut mark, so that it never reads as whole.
+std::string cut_with_mark(std::string_view text, int max_cells);
+// Text on one row that stops inside the frame (or at an earlier last_col):
+// what would pass it is cut with the mark. The cursor ends as after put_text.
+void put_text_inside(int row, int col, int attr, std::string_view text, int last_col = kInsideRight);
+
 // Rectangles: corners inclusive; boxes by top-left corner and inner size.
 void clear_region(int top, int left, int bottom, int right);  // blanks on black
 void clear_screen();

@@ -32,7 +32,7 @@ wait_for_text_at 11 10 "Enter Launch Angle (degrees) :"
 type_text 45; keys Enter
 wait_for_text_at 14 10 "X Displacement     : 10.204 meters"
 wait_for "Modify Select"
-expect_text_at 11 57 "Initial Velocity"
+expect_text_at 13 57 "Initial Velocity"
 
 step "Modify Select, Launch Angle: 30 degrees gives 8.837 m"
 keys Down Down Enter

@@ -122,7 +122,7 @@ TEST_F(DivisionSolverTest, F1ExplainsAtTheFirstPromptAndLeavesAtTheSecond) {
     pc.type("3\r");
     pc.extended(F1);
     EXPECT_TRUE(solve().returned);
-    EXPECT_EQ(line(8), "         Enter distance (meters) : 3 m");  // no clear: the topic menu redraws
+    EXPECT_EQ(line(8), "");  // leaving by F1 clears what the solver drew, as Escape does
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(ResultLineTest, LongLinesStayInsideTheBufferAndTheScreen) {
     EXPECT_EQ(result_text("E:", 1e20, " J"), "E: 100000000000000000000.000000 J");  // fits: kept as it is
 
     const std::string label(90, 'L');
-    EXPECT_EQ(result_text(label, 1.0, " J").size(), static_cast<std::size_t>(kLineBufferLength));
+    EXPECT_EQ(text_width(result_text(label, 1.0, " J")), kLineBufferLength);
 
     decimal_digits(3);
     put_text(12, 0, 7, std::string(80, '.'));
@@ -98,10 +98,13 @@ TEST_F(ResultLineTest, LongLinesStayInsideTheBufferAndTheScreen) {
     EXPECT_EQ(text_at(12, 65, 15), "Speed : 12.500.");  // the unit is cut, never the number
     put_text(12, 0, 7, std::string(80, '.'));
     show_result(12, 66, 7, "Speed :", 12.5, " m/s");
-    EXPECT_EQ(text_at(12, 66, 14), "Speed : ......") << "no room for 12.500 inside the frame";
+    EXPECT_EQ(text_at(12, 66, 14), "Speed : ».....") << "no room for 12.500 inside the frame: the mark instead";
     put_text(12, 0, 7, std::string(80, '.'));
     show_result(12, 70, 7, "Speed :", 12.5, " m/s");
-    EXPECT_EQ(text_at(12, 70, 10), "Speed : ..");  // no room for 12.500: no number at all
+    EXPECT_EQ(text_at(12, 70, 10), "Speed : ».");  // no room for 12.500: no number at all
+    put_text(12, 0, 7, std::string(80, '.'));
+    show_result(12, 62, 7, "Speed :", 12.5, " m/s");
+    EXPECT_EQ(text_at(12, 62, 18), "Speed : 12.500 m».");  // the unit cut with the mark
     EXPECT_EQ(row(13), std::string(80, '.'));  // nothing wrapped onto the next row
 }
 

@@ -1,5 +1,6 @@
 // The prompt patterns every solver shares: the default-value prompt and the
 // "Variable to Solve" menu, each with its F1 loop.
+#include <optional>
 #include <string>
 
 #include "solver/steps.h"
@@ -15,11 +16,16 @@ constexpr int F1 = 59, kDown = 80;
 using namespace solver;
 
 TextBlock gravity_info() { return kInfo; }
-constexpr VariableMenu kMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kVariables,
-                             .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
-constexpr Description kGravity{.subject = "Gravity", .info = gravity_info, .menu = &kMenu};
 constexpr Prompt kAcceleration{.row = 11, .col = 10, .text = "Enter acceleration (9.8) :", .unit = " m/s²",
                                .given = DefaultField{37, -9.8, "-9.8 m/s²"}};
+constexpr Quantity kQuantities[] = {
+    {{"SOLVE FOR FORCE", 49}, {9, 10, "Enter force :", " N"}, {14, 10, "Force :", " N"}},
+    {{"SOLVE FOR MASS", 49}, {10, 10, "Enter mass :", " kg"}, {14, 10, "Mass :", " kg"}},
+    {{"SOLVE FOR ACCELERATION", 49}, kAcceleration, {14, 10, "Acceleration :", " m/s²"}},
+};
+constexpr VariableMenu kMenu = variable_menu(kVariables, kQuantities,
+    {.row = 5, .col = 49, .title = "Variable to Solve", .clear_bottom = 21, .clear_left = 49, .caption_row = 6});
+constexpr Description kGravity{.subject = "Gravity", .info = gravity_info, .menu = &kMenu, .quantities = kQuantities};
 
 class SolverPromptsTest : public ScriptedTest {
 protected:
@@ -87,9 +93,9 @@ TEST_F(SolverPromptsTest, APromptsOwnKeyRuleStandsForItsPasss) {
         bool cleared;        // the work area
         bool notice_stays;   // the MESSAGES line
     } cases[] = {
-        {PromptKeys::any_key_clears_and_leaves, PromptKeys::info_loop, f1_info_enter, true, false, false},
-        {PromptKeys::info_loop, PromptKeys::any_key_clears_and_leaves, f1, false, true, true},
-        {PromptKeys::only_escape_leaves, PromptKeys::any_key_leaves, f1, false, false, true},
+        {PromptKeys::any_key_leaves, PromptKeys::info_loop, f1_info_enter, true, false, false},
+        {PromptKeys::info_loop, PromptKeys::any_key_leaves, f1, false, true, true},
+        {PromptKeys::only_escape_leaves, PromptKeys::any_key_leaves, f1, false, true, true},
         {PromptKeys::info_at_first, PromptKeys::any_key_leaves, enter, true, false, true},
         {PromptKeys::any_key_leaves, PromptKeys::info_at_first, enter, true, false, false},
     };
@@ -139,6 +145,22 @@ TEST_F(SolverPromptsTest, VariableMenuKeepsTheChoiceAndLeavesByEscapeOrItsLastIt
         EXPECT_EQ(current, 3) << keys;
         EXPECT_EQ(text_at(10, 1, 40), std::string(40, ' ')) << keys;
     }
+}
+
+TEST_F(SolverPromptsTest, AnItemWithoutAQuantityLeavesAndShowsNoCaption) {
+    // A menu built by hand, one item more than its quantities.
+    static constexpr std::string_view kFour[] = {"Force", "Mass", "Acceleration", "Jerk", "Exit to previous menu"};
+    static constexpr VariableMenu kLonger{.row = 5, .col = 49, .title = "Variable to Solve", .items = kFour,
+                                   .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
+    Description longer = kGravity;
+    longer.menu = &kLonger;
+    int current = 1;
+    std::optional<std::size_t> unknown = 0;
+    for (int i = 0; i < 3; ++i) pc.extended(kDown);
+    pc.type("\r");
+    EXPECT_TRUE(run([&] { unknown = begin_choose_unknown_pass(longer, current); }).returned);
+    EXPECT_FALSE(unknown.has_value());
+    for (int r = 5; r <= 21; ++r) EXPECT_EQ(text_at(r, 1, 78), std::string(78, ' ')) << r << "\n" << screen();
 }
 
 TEST_F(SolverPromptsTest, OnlyASolverWithAnExplanationOffersF1) {

@@ -58,8 +58,8 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
          {{6, 15, "█ THE IDEAL GAS LAW █", &ColourScheme::menu_box}, {7, 49, "SOLVE FOR VOLUME", &ColourScheme::menu_box},
           {9, 10, "Enter pressure"}, {9, 45, "1", &ColourScheme::menu_box}, {9, 46, " atm"},
           {14, 10, "Volume           : 22.415 Liters"}}},
-        // The gas menu's choice is shown in a box the prompts' fields then
-        // cut into; the formula ends short of the caption box.
+        // The gas menu's choice is shown in a box right of the widest echoes,
+        // and the caption step leaves the whole formula.
         {"van der Waals, CO2, pressure", kVanDerWaals, 1, kCarbonDioxide, "1\r1\r300\r",
          work_area_over_save_menu({
              "         Solving for Real Gases using              ╔═════════════════════╗",
@@ -68,21 +68,21 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
              "",
              "",
              "         Enter Volume           (Liters)  : 1 Liters",
-             "         Enter Moles                      : 1 moles          ═════════╕",
-             "         Enter Temperature     (Kelvins)  : 300 K            CO2  Gas │",
-             "                                                           ╘══════════╛",
-             "         Real Gas Pressure         : 22.124 atm           ╒════════════╕",
-             "                                                          │a= 3.592    │",
-             "         Ideal Gas Pressure        : 24.618 atm           │b= 0.043    │",
-             "                                                          ╘════════════╛",
+             "         Enter Moles                      : 1 moles              ╒══════════╕",
+             "         Enter Temperature     (Kelvins)  : 300 K                │ CO2  Gas │",
+             "                                                                 ╘══════════╛",
+             "         Real Gas Pressure         : 22.124 atm                ╒════════════╕",
+             "                                                               │a= 3.592    │",
+             "         Ideal Gas Pressure        : 24.618 atm                │b= 0.043    │",
+             "                                                               ╘════════════╛",
              "",
          }),
          {{5, 10, "Solving for Real Gases using", &ColourScheme::menu_box},
           {7, 10, "Formula used :Pobs", &ColourScheme::menu_box},
           {6, 54, "SOLVE FOR PRESSURE", &ColourScheme::menu_box},
-          {12, 71, "│", &ColourScheme::menu_box},
-          {15, 60, "a= 3.592"},
-          {16, 60, "b= 0.043"},
+          {12, 77, "│", &ColourScheme::menu_box},
+          {15, 65, "a= 3.592"},
+          {16, 65, "b= 0.043"},
           {14, 10, "Real Gas Pressure         : 22.124 atm", &ColourScheme::menu_box},
           {16, 10, "Ideal Gas Pressure        : 24.618 atm", &ColourScheme::menu_box}}},
         {"rms velocity of nitrogen", kRms, 1, 0, "28\r300\r",
@@ -252,11 +252,11 @@ TEST_F(ChemistryTest, TheGasBoxShowsTheMenuTextAndTheConstants) {
         SCOPED_TRACE(g.line);
         start(kVanDerWaals, 1, g.gas);
         ASSERT_TRUE(run_topic_menu().script_ended);
-        EXPECT_EQ(text_at(12, 61, 10), padded(std::string(g.line), 10));
-        EXPECT_EQ(attr_at(12, 62), 7);
-        EXPECT_EQ(text_at(11, 60, 12), "╒══════════╕");
-        EXPECT_TRUE(shows_line({15, 60, g.a}));
-        EXPECT_TRUE(shows_line({16, 60, g.b}));
+        EXPECT_EQ(text_at(12, 67, 10), padded(std::string(g.line), 10));
+        EXPECT_EQ(attr_at(12, 68), 7);
+        EXPECT_EQ(text_at(11, 66, 12), "╒══════════╕");
+        EXPECT_TRUE(shows_line({15, 65, g.a}));
+        EXPECT_TRUE(shows_line({16, 65, g.b}));
         EXPECT_NE(row(10).find("Enter Volume"), std::string::npos);
     }
 }
@@ -337,9 +337,11 @@ TEST_F(ChemistryTest, TheUnknownIsKeptForTheNextPassTheGasIsNot) {
     start(kVanDerWaals, 2, kCarbonDioxide);
     pc.type("10\r1\r1\rn\r");
     ASSERT_TRUE(run_topic_menu().script_ended);
-    // The gas menu at (7, 60): its first gas on row 8.
-    EXPECT_EQ(text_at(8, 62, 4), " He ");
-    EXPECT_EQ(attr_at(8, 62), colours().selected_text);
+    // The gas menu at (6, 60): its first gas on row 7, its last on row 20,
+    // its box above the frame's row 22.
+    EXPECT_EQ(text_at(7, 62, 4), " He ");
+    EXPECT_EQ(attr_at(7, 62), colours().selected_text);
+    EXPECT_EQ(text_at(21, 60, 1), "╚");
 }
 
 TEST_F(ChemistryTest, EscapeInTheGasMenuLeavesWithTheWorkAreaCleared) {
@@ -372,6 +374,26 @@ TEST_F(ChemistryTest, TopicMenuScreenAndItsWaysOut) {
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(4, 33, 13), "> CHEMISTRY <");
     EXPECT_TRUE(shows_line({23, 14, kNotice}));
+}
+
+}  // namespace
+
+namespace {
+
+// At seven digits the temperature's lines end before the gas's boxes, and
+// the boxes stand whole beside them.
+TEST_F(ChemistryTest, VanDerWaalsLinesAtSevenDigitsStayClearOfTheGasBoxes) {
+    program().decimal_digits = 7;
+    start(kVanDerWaals, 2, kHelium);
+    pc.type("100\r1\r1\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    const std::string line = row(16);
+    const std::size_t kelvins = line.find("Kelvins");
+    ASSERT_NE(kelvins, std::string::npos) << screen();
+    EXPECT_EQ(text_at(16, 10, 27), "Ideal Gas Temperature     :");
+    EXPECT_EQ(text_at(16, 64, 16), "│b= 0.0237000│ ║") << screen();
+    EXPECT_EQ(text_at(14, 64, 14), "╒════════════╕");
+    EXPECT_EQ(text_at(12, 66, 12), "│ He  Gas  │");
 }
 
 }  // namespace

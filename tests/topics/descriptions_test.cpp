@@ -113,3 +113,21 @@ TEST_F(DescriptionsTest, APassEndsInItsDialogueAndLeavingClearsTheWorkArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 at a later prompt, where it leaves the solver, takes what the solver
+// drew as Escape does: no heading or caption stays around the topic menu.
+TEST_F(DescriptionsTest, LeavingByF1AtALaterPromptClearsTheWorkArea) {
+    int left_by_f1 = 0;
+    for (const Named& s : described_solvers()) {
+        pc.type(std::string(s.d->menu ? "\r" : "") + "5\r");
+        pc.extended(key::f1);
+        if (!solve(*s.d).returned) continue;
+        ++left_by_f1;
+        EXPECT_TRUE(work_area_clear()) << s.item << "\n" << screen();
+    }
+    EXPECT_GE(left_by_f1, 10);
+}
+
+}  // namespace

@@ -266,9 +266,26 @@ TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
     });
     pc.type("1e-6\r1\r0.00899\r");
     pc.check([&] {
-        EXPECT_EQ(text_at(11, 47, 13), "1e-6 coulombs") << "Q2 is solved for, its last value stays";
+        EXPECT_EQ(text_at(11, 4, 75), std::string(75, ' ')) << "Q2 is solved for: its prompt of a pass before goes";
         EXPECT_EQ(text_at(13, 47, 9), "0.00899 N");
         EXPECT_EQ(text_at(18, 4, 38), "Charge Q2        : 1.000e-006 coulombs");
+    });
+    run(electrostatics_menu);
+}
+
+// The pass after another leaves nothing of it: no piece of its caption box
+// beside the new one, and no prompt row it asked that this pass does not.
+TEST_F(CoulombPasses, ANewPassLeavesNothingOfTheOneBefore) {
+    pc.type("\r");
+    pc.extended(key::down);  // Separation
+    pc.type("\r1e-6\r1e-6\r1\rN");
+    pc.extended(key::down);  // Force
+    pc.type("\r1e-6\r1e-6\r2\r");
+    pc.check([&] {
+        EXPECT_TRUE(screen_contains("SOLVE FOR FORCE"));
+        for (int r = 5; r <= 7; ++r) EXPECT_EQ(text_at(r, 52, 3), "   ") << r << "\n" << screen();
+        EXPECT_EQ(text_at(13, 4, 75), std::string(75, ' ')) << "the force is solved for, not asked";
+        EXPECT_EQ(text_at(12, 4, 42), "Enter distance between them (in meters)  :");
     });
     run(electrostatics_menu);
 }

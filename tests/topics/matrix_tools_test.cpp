@@ -136,6 +136,14 @@ TEST_F(MatrixTools, WideEntriesKeepToTheirCells) {
     expect_lines({{13, 6, "1.00   1e+005 0.00   -5000.00"}});
 }
 
+// An entry longer than its field's seven cells is kept whole and shown cut
+// with the mark before the next label, which stays whole.
+TEST_F(MatrixTools, LongEntriesStopBeforeTheNextLabel) {
+    enter({"123456789012", "-1.23456e-300", "1", "123456789012"});
+    ASSERT_TRUE(run(matrix_3x4).script_ended);
+    expect_lines({{8, 10, "A11  : 123456» A12  : -1.234» A13  : 1       A14  : 123456789012"}});
+}
+
 TEST_F(MatrixTools, EscapeAndNoLeaveBothToolsWithTheWorkAreaCleared) {
     const struct {
         void (*tool)();

@@ -255,9 +255,9 @@ TEST_F(PhysicsLevel2Energy, CentreOfMassOfTwoParticles) {
               "    Enter Mass 1 >  1       X Distance > 0        Y Distance > 0\n"
               "    Enter Mass 2 >  3       X Distance > 4        Y Distance > 8\n"
               "\n\n\n\n\n\n\n"
-              "     Center of mass : (3.0000,6.0000)          Sum of X   : 12.000 kg·m\n"
-              "     Mass total     : 4.000 kg                 Sum of Y   : 24.000 kg·m\n"
-              "\n");
+              "     Center of mass : (3.0000,6.0000)\n"
+              "     Mass total     : 4.000 kg               Sum of X   : 12.000 kg·m\n"
+              "                                             Sum of Y   : 24.000 kg·m\n");
     EXPECT_EQ(attr_at(5, 5), colours().menu_box);
     EXPECT_EQ(attr_at(10, 5), colours().menu_text);  // "Enter Mass 1 >"
     EXPECT_EQ(attr_at(10, 29), colours().menu_box);  // "X Distance >"

@@ -158,17 +158,19 @@ TEST_F(PhysicsLevel2Motion, ProjectileRangeThenAnAngleChangedThroughModifySelect
               "              * Projectile Motion in a vacuum *\n"
               "\n\n\n"
               "         Enter Initial Velocity (m/s) : 10 m/s\n"
-              "         Enter Gravity (ret=9.8 m/s²) : 9.8 m/s²      ╔══►Modify Select◄══╗\n"
-              "         Enter Launch Angle (degrees) : 45 degrees    ║ Initial Velocity  ║\n"
-              "                                                      ║ Gravity           ║\n"
+              "         Enter Gravity (ret=9.8 m/s²) : 9.8 m/s²\n"
+              "         Enter Launch Angle (degrees) : 45 degrees\n"
+              "                                                      ╔══►Modify Select◄══╗\n"
+              "                                                      ║ Initial Velocity  ║\n"
+              "         X Displacement     : 10.204 meters           ║ Gravity           ║\n"
               "                                                      ║ Launch Angle      ║\n"
-              "         X Displacement     : 10.204 meters           ║ Exit              ║\n"
+              "                                                      ║ Exit              ║\n"
               "                                                      ╚═══════════════════╝\n"
-              "\n\n\n\n\n\n");
+              "\n\n\n\n");
     EXPECT_EQ(attr_at(5, 15), colours().menu_box);
     EXPECT_EQ(attr_at(10, 41), colours().menu_box);  // the default's echo
     EXPECT_EQ(attr_at(14, 10), colours().menu_text);
-    EXPECT_EQ(attr_at(11, 57), colours().selected_text) << "Modify Select starts on its first item";
+    EXPECT_EQ(attr_at(13, 57), colours().selected_text) << "Modify Select starts on its first item";
 
     start(kProjectile, 0, "10\r\r45\r");
     pick(3);
@@ -176,7 +178,7 @@ TEST_F(PhysicsLevel2Motion, ProjectileRangeThenAnAngleChangedThroughModifySelect
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(11, 10, 44), padded("Enter Launch Angle (degrees) : 30 degrees", 44));
     EXPECT_EQ(text_at(14, 10, 40), padded("X Displacement     : 8.837 meters", 40));
-    EXPECT_EQ(attr_at(13, 57), colours().selected_text) << "the highlight stays on the value just changed";
+    EXPECT_EQ(attr_at(15, 57), colours().selected_text) << "the highlight stays on the value just changed";
 
     // The gravity asked again: nothing of its longest echo is left beside the field.
     start(kProjectile, 0, "10\r-1.234567e-12\r45\r");
@@ -199,7 +201,7 @@ TEST_F(PhysicsLevel2Motion, ProjectileCases) {
          {{10, 41, "9.8 m/s²", &ColourScheme::menu_box}, {14, 10, "X Displacement     : 10.204 meters"}}},
         {"nothing thrown", "0\r\r0\r", {{14, 10, "X Displacement     : 0.000e+000 meters"}}},
         {"F1 at Modify Select asks nothing and shows the range again", "10\r\r45\r@",
-         {{14, 10, "X Displacement     : 10.204 meters"}, {10, 55, "╔══►Modify Select◄══╗", &ColourScheme::menu_box}}},
+         {{14, 10, "X Displacement     : 10.204 meters"}, {12, 55, "╔══►Modify Select◄══╗", &ColourScheme::menu_box}}},
         // A shorter range leaves nothing of a longer one behind it.
         {"a new velocity", "1000\r\r45\r\r10\r", {{14, 10, "X Displacement     : 10.204 meters           "}}},
     };
@@ -337,17 +339,17 @@ TEST_F(PhysicsLevel2Motion, DragForceDensityMenu) {
     pick_topic(kDrag);
     pc.type("10\r");
     ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(text_at(5, 50, 1), "╔");
-    EXPECT_NE(row(5).find("►Select Density◄"), std::string::npos);
+    EXPECT_EQ(text_at(13, 50, 1), "╔");
+    EXPECT_NE(row(13).find("►Select Density◄"), std::string::npos);
     for (int i = 0; const char* item : {"Density of Air (20°C)", "Density of Water (4°C)", "Interstellar space",
                                          "Best Vacumn", "Helium", "Carbon Dioxide", "Enter your own"})
-        EXPECT_EQ(text_at(6 + i++, 52, text_width(item)), item);
-    EXPECT_EQ(attr_at(6, 52), colours().selected_text);
+        EXPECT_EQ(text_at(14 + i++, 52, text_width(item)), item);
+    EXPECT_EQ(attr_at(14, 52), colours().selected_text);
     EXPECT_EQ(text_at(13, 10, 32), "Enter Density   (kg/m cubed)   :");
 
     start(kDrag, 0, "10\r@");  // no information screen: the menu stays
     ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_NE(row(5).find("►Select Density◄"), std::string::npos);
+    EXPECT_NE(row(13).find("►Select Density◄"), std::string::npos);
     EXPECT_FALSE(screen_contains("Information on"));
 
     start(kDrag, 0, "10\r\x1b");

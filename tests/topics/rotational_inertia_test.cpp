@@ -112,12 +112,19 @@ TEST_F(RotationalInertia, TheBodiesAndTheParallelAxis) {
 TEST_F(RotationalInertia, TheFieldsOnTheEntryRow) {
     enter();
     choose(kChangeMass, "2\r");
+    choose(kAnnular);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(21, 5, 74), padded(std::string(27, ' ') + "Enter outside radius (m)  :", 74));
+    EXPECT_EQ(attr_at(21, 32), colours().menu_text);
+    EXPECT_EQ(attr_at(21, 59), colours().menu_box);
+
+    // Each dimension has the entry row to itself: no echo runs into the next label.
+    enter();
+    choose(kChangeMass, "2\r");
     choose(kAnnular, "0.5\r");
     ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(text_at(21, 5, 74),
-              padded(padded("Enter inside radius  (m)  :", 36) + "Enter outside radius (m)  :0.5 meters", 74));
-    EXPECT_EQ(attr_at(21, 41), colours().menu_text);
-    EXPECT_EQ(attr_at(21, 68), colours().menu_box);
+    EXPECT_EQ(text_at(21, 5, 74), padded("Enter inside radius  (m)  :", 74));
+    EXPECT_EQ(attr_at(21, 33), colours().menu_box);
 
     enter();
     choose(kHoop);  // no mass yet: it is asked for first
@@ -170,7 +177,7 @@ TEST_F(RotationalInertia, BoxesShowOnlyTheirNewValue) {
 }
 
 TEST_F(RotationalInertia, MassesThatAreNotPositive) {
-    // A negative mass clears the inertia and shows nothing; it is not asked
+    // A negative mass clears the inertia and the two boxes; it is not asked
     // for again by a body, only through "Change mass of object".
     enter();
     choose(kChangeMass, "2\r");
@@ -178,8 +185,7 @@ TEST_F(RotationalInertia, MassesThatAreNotPositive) {
     choose(kChangeMass, "-1\r");
     choose(kSphere);
     ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(mass_box(), "   2.000       ");
-    EXPECT_EQ(inertia_box(), "   0.200       ");
+    for (int r = 6; r <= 12; ++r) EXPECT_EQ(text_at(r, 61, 17), std::string(17, ' ')) << r << "\n" << screen();
     EXPECT_EQ(text_at(21, 5, 40), std::string(40, ' ')) << "nothing asked";
     enter();
     choose(kChangeMass, "2\r");
@@ -226,6 +232,47 @@ TEST_F(RotationalInertia, WaysOutAndF1) {
     EXPECT_TRUE(screen_contains("Rotational Inertia Menu"));
     EXPECT_EQ(attr_at(16, 7), colours().selected_text);
     EXPECT_FALSE(screen_contains("Information on"));
+}
+
+}  // namespace
+
+namespace {
+
+// Long values on the entry row stay inside the frame, each with its own row,
+// and the save's prompt has the MESSAGES line to itself.
+TEST_F(RotationalInertia, EntryRowValuesStayInTheirRoom) {
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kHoop, "123456789012\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(21, 79, 1), "║") << screen();
+
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kHoop, "0.125\r");
+    choose(kHoop);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(21, 79, 1), "║") << "the frame is whole after the long echo\n" << screen();
+
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kAnnular, "0.5\r0.3\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(inertia_box(), "   0.340       ");  // (0.3² + 0.5²) · 2 / 2
+    EXPECT_EQ(text_at(21, 5, 74), padded("Enter inside radius  (m)  : 0.3 meters", 74));
+
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kSphere, "0.5\r");
+    choose(kSave);
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, 65), padded("Register Number for save :", 65));
+    enter();
+    choose(kChangeMass, "2\r");
+    choose(kSphere, "0.5\r");
+    choose(kSave, "0\r");
+    ASSERT_TRUE(run_topic_menu().script_ended);
+    EXPECT_EQ(text_at(23, 14, 65), padded("Number not stored - Save aborted.", 65));
 }
 
 }  // namespace

@@ -134,6 +134,32 @@ TEST_F(EntryTest, EditNumberTakesEngineeringPrefixesWhenAsked) {
     }
 }
 
+// A field near the frame's right side keeps the whole number but writes no
+// cell past column 78: a longer text shows the cut mark there, and the cells
+// come back as the text shortens.
+TEST_F(EntryTest, EditNumberStopsInsideTheFrame) {
+    struct Case {
+        const char* keys;
+        double value;
+        const char* cells;  // columns 70 to 79
+    } cases[] = {
+        {"123456789\r", 123456789.0, "123456789#"},
+        {"1234567890\r", 1234567890.0, "12345678»#"},
+        {"-1.23456e-300\r", -1.23456e-300, "-1.23456»#"},
+        {"12345678901\b\r", 1234567890.0, "12345678»#"},
+        {"1234567890\b\r", 123456789.0, "123456789#"},
+        {"1234567890\b\b\r", 12345678.0, "12345678 #"},
+    };
+    for (const Case& c : cases) {
+        fill_row();
+        script(c.keys);
+        double value = 0.0;
+        ASSERT_TRUE(run([&] { edit_number(kRow, 70, kAttr, value); }).returned) << c.keys;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.keys;
+        EXPECT_EQ(text_at(kRow, 70, 10), c.cells) << c.keys;
+    }
+}
+
 TEST_F(EntryTest, EditNumberStartsWithTheGivenFirstKey) {
     script("5\r");
     double value = 0.0;

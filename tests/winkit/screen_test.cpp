@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "support/scripted_test.h"
@@ -16,6 +17,30 @@ TEST_F(ScreenTest, PutTextLeavesTheCursorOneCellPastTheText) {
     put_text(3, 5, 7, "");
     EXPECT_EQ(pc.video.cursor_row, 3);
     EXPECT_EQ(pc.video.cursor_col, 6);
+}
+
+// A text written inside the frame stops at column 78; one that does not fit
+// ends in the cut mark, so it never reads as whole.
+TEST_F(ScreenTest, TextInsideTheFrameIsCutWithTheMark) {
+    struct Case {
+        int col;
+        const char* text;
+        const char* cells;  // columns 70 to 79
+    } cases[] = {
+        {70, "0.5 meters", "0.5 mete»║"},
+        {70, "0.5 meter", "0.5 meter║"},
+        {78, "kg", "        »║"},
+        {79, "kg", "         ║"},
+    };
+    for (const Case& c : cases) {
+        clear_screen();
+        put_text(12, 79, 7, "║");
+        put_text_inside(12, c.col, 7, c.text);
+        EXPECT_EQ(text_at(12, 70, 10), c.cells) << c.text;
+        EXPECT_EQ(cursor_position().col, c.col + std::min(text_width(c.text), 79 - c.col) + 1) << c.text;
+    }
+    EXPECT_EQ(cut_with_mark("Voltage", 4), "Vol»");
+    EXPECT_EQ(cut_with_mark("Volt", 4), "Volt");
 }
 
 TEST_F(ScreenTest, CentredAndMidDifferByOneColumnForEvenLengths) {

@@ -20,8 +20,6 @@ constexpr Heading kOhmHeadings[] = {
     {6, kColumn, "Voltage = Current times Resistance"},
 };
 constexpr std::string_view kOhmItems[] = {"Voltage", "Current", "Resistance", "Exit to previous menu"};
-constexpr VariableMenu kOhmMenu{.row = 5, .col = 49, .title = "Variable to Solve", .items = kOhmItems,
-                                .clear_bottom = 21, .clear_left = 49, .caption_row = 6};
 constexpr Quantity kOhmQuantities[] = {
     {{"SOLVE FOR VOLTAGE", 49}, {9, kColumn, "Enter Voltage    (Volts) :", " V", ohm::voltage},
      engineering_line(14, kColumn, "Voltage      :", "V")},
@@ -30,6 +28,8 @@ constexpr Quantity kOhmQuantities[] = {
     {{"SOLVE FOR RESISTANCE", 48}, {11, kColumn, "Enter Resistance  (Ohms) :", " Ω", ohm::resistance},
      engineering_line(14, kColumn, "Resistance   :", "Ω")},
 };
+constexpr VariableMenu kOhmMenu = variable_menu(kOhmItems, kOhmQuantities,
+    {.row = 5, .col = 49, .title = "Variable to Solve", .clear_bottom = 21, .clear_left = 49, .caption_row = 6});
 constexpr Description kOhm{
     .subject = "Ohm's Law",
     .info = ohms_law_info,

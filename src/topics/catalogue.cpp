@@ -122,7 +122,8 @@ const Named* quantity_named(std::span<const Named* const> among, std::string_vie
         if (same_words(n->name, typed) || (!n->symbol.empty() && n->symbol == typed)) return n;
     const auto spelt_symbol = [](std::string_view text) {
         std::string letters;
-        for (const Word& w : words_of(text)) letters += w.folded;
+        for (const Word& w : words_of(text))
+            if (!w.product) letters += w.folded;
         return letters;
     };
     const std::string wanted = spelt_symbol(typed);

@@ -103,9 +103,11 @@ constexpr std::size_t kTolerantLength = 4;
 
 std::vector<Word> words_of(std::string_view utf8) {
     std::vector<Word> words;
+    std::vector<std::size_t> dots;  // where a "·" stands
     bool in_word = false;
     const auto end_word = [&] { in_word = false; };
-    for_each_folded(utf8, [&](const Folded& f, std::string_view, std::size_t index) {
+    for_each_folded(utf8, [&](const Folded& f, std::string_view bytes, std::size_t index) {
+        if (bytes == "·") dots.push_back(index);
         switch (f.kind) {
         case Kind::letters:
             if (!in_word) words.push_back({"", {index, 0}});
@@ -123,6 +125,20 @@ std::vector<Word> words_of(std::string_view utf8) {
         default: end_word();
         }
     });
+    // Runs of factors, each ending just before a dot that the next begins after.
+    const auto joined = [&dots](const Word& a, const Word& b) {
+        const std::size_t end = a.span.first + a.span.length;
+        return b.span.first == end + 1 && std::ranges::find(dots, end) != dots.end();
+    };
+    const std::size_t factors = words.size();
+    for (std::size_t first = 0, last = 0; first < factors; first = last + 1) {
+        for (last = first; last + 1 < factors && joined(words[last], words[last + 1]);) ++last;
+        if (last == first) continue;
+        Word product{"", {words[first].span.first, 0}, true};
+        for (std::size_t k = first; k <= last; ++k) product.folded += words[k].folded;
+        product.span.length = words[last].span.first + words[last].span.length - product.span.first;
+        words.push_back(std::move(product));
+    }
     return words;
 }
 

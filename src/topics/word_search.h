@@ -22,10 +22,13 @@ struct WordSpan {
 struct Word {
     std::string folded;  // lower case, accents and Greek letters spelt out in ASCII
     WordSpan span;
+    bool product = false;  // the factors of a product read as one word
 };
 
 // The words of a UTF-8 text. A Greek letter is a word of its own ("Δx" is
-// "delta" and "x"); an apostrophe joins ("Hooke's" is "hookes").
+// "delta" and "x"); an apostrophe joins ("Hooke's" is "hookes"); factors
+// joined by "·" are words, and after them their product is one more
+// ("n·R·T" is "n", "r", "t" and "nrt", so "nRT" finds it).
 std::vector<Word> words_of(std::string_view utf8);
 
 class WordSearch {

@@ -25,6 +25,9 @@ TEST(WordSearch, FindsWordsInAnyCaseAccentAndWithOneLetterOfToleranceFromFourLet
         {"hook", "Hooke's Law", true},                     // a word typed finds the words it begins
         {"hooke's", "Hooke's Law", true},
         {"nRT", "pV = nRT", true},
+        {"nRT", "p·V = n·R·T", true},  // a product is a word too
+        {"R", "p·V = n·R·T", true},
+        {"F = ma", "F = m·a", true},
         {"nrt", "Real Gas - Van Der Waals", false},
         {"tiem", "Time [s]", true},
         {"tme", "Time [s]", false},  // no tolerance below four letters
@@ -57,6 +60,7 @@ TEST(WordSearch, NamesTheWordsItFoundByTheirCharacters) {
     EXPECT_EQ(spans("λ", "f = c/λ"), (Spans{{6, 1}}));  // characters, not bytes
     EXPECT_EQ(spans("hooke law", "Hooke's Law"), (Spans{{0, 7}, {8, 3}}));
     EXPECT_EQ(spans("sound", "Dopler Shift (sound)"), (Spans{{14, 5}}));
+    EXPECT_EQ(spans("nrt", "p·V = n·R·T"), (Spans{{6, 5}}));
 }
 
 TEST(WordSearch, SaysWhichCharactersTypedNoWordCanHold) {

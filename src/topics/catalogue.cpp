@@ -39,6 +39,20 @@ std::string spelt(std::string_view text) {
     return out;
 }
 
+// What a search looks through.
+std::string searched_text(const Entry& entry) {
+    const Description& d = *entry.description;
+    std::string text = entry.topic + "\n" + entry.title + "\n" + std::string(entry.id);
+    for (std::string_view f : d.formulas) text += "\n" + std::string(f);
+    for (std::span<const Named> table : {d.inputs, d.outputs})
+        for (const Named& n : table) text += "\n" + std::string(n.name) + " " + std::string(n.symbol) + " " + std::string(n.formula);
+    return text;
+}
+
+bool same_words(std::string_view text, std::string_view typed) {
+    return !trimmed(text).empty() && spelt(text) == spelt(typed);
+}
+
 }  // namespace
 
 std::string typed_name(std::string_view name) {
@@ -92,15 +106,6 @@ std::vector<std::string_view> closest_ids(std::span<const Entry> entries, std::s
     return ids;
 }
 
-std::string searched_text(const Entry& entry) {
-    const Description& d = *entry.description;
-    std::string text = entry.topic + "\n" + entry.title + "\n" + std::string(entry.id);
-    for (std::string_view f : d.formulas) text += "\n" + std::string(f);
-    for (std::span<const Named> table : {d.inputs, d.outputs})
-        for (const Named& n : table) text += "\n" + std::string(n.name) + " " + std::string(n.symbol) + " " + std::string(n.formula);
-    return text;
-}
-
 std::vector<const Entry*> search(std::span<const Entry> entries, const WordSearch& words) {
     std::vector<const Entry*> found;
     for (const Entry& e : entries)
@@ -111,10 +116,6 @@ std::vector<const Entry*> search(std::span<const Entry> entries, const WordSearc
 const Named* named(std::span<const Named> names, std::size_t slot) {
     const auto at = std::ranges::find(names, slot, &Named::slot);
     return at == names.end() ? nullptr : &*at;
-}
-
-bool same_words(std::string_view text, std::string_view typed) {
-    return !trimmed(text).empty() && spelt(text) == spelt(typed);
 }
 
 const Named* quantity_named(std::span<const Named* const> among, std::string_view typed) {

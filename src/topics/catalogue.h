@@ -30,9 +30,8 @@ const Entry* find(std::span<const Entry> entries, std::string_view id);
 // The IDs nearest to one typed wrong, nearest first (at most count).
 std::vector<std::string_view> closest_ids(std::span<const Entry> entries, std::string_view id, std::size_t count = 3);
 
-// What a search looks through: the topic, the title, the ID, the formulas
-// and the quantities' names and symbols.
-std::string searched_text(const Entry& entry);
+// The entries a search finds in their topic, title, ID, formulas and
+// quantities' names and symbols.
 std::vector<const Entry*> search(std::span<const Entry> entries, const WordSearch& words);
 
 // The name of a value or result slot, from the description's table.
@@ -45,8 +44,6 @@ const solver::Named* named(std::span<const solver::Named> names, std::size_t slo
 const solver::Named* quantity_named(std::span<const solver::Named* const> among, std::string_view typed);
 // A name as the command line takes it: "Rest mass" is rest-mass.
 std::string typed_name(std::string_view name);
-// The same words, in any case, with '-' or '_' for blanks.
-bool same_words(std::string_view text, std::string_view typed);
 
 // A choose-the-unknown solver's quantities: the menu's items before its
 // way out, by slot.

@@ -187,12 +187,17 @@ std::size_t edits(std::string_view a, std::string_view b, bool to_a_beginning) {
     return to_a_beginning ? *std::ranges::min_element(row) : row[b.size()];
 }
 
+namespace {
+
+// Whether a word typed finds a word of a text, by the rule of the header.
 bool word_finds(std::string_view typed, std::string_view word) {
     if (typed.empty()) return true;
     if (word.starts_with(typed)) return true;
     return typed.size() >= kTolerantLength && !word.empty() && typed[0] == word[0] &&
            edits(typed, word, true) <= 1;
 }
+
+}  // namespace
 
 WordSearch::WordSearch(std::string_view typed_utf8) {
     for (const Word& w : words_of(typed_utf8)) words_.push_back(w.folded);

@@ -61,7 +61,4 @@ std::string spelt_out(std::string_view utf8, bool (*shown)(char32_t));
 // into b, or into a beginning of b.
 std::size_t edits(std::string_view a, std::string_view b, bool to_a_beginning = false);
 
-// Whether a word typed finds a word of a text, by the rule above.
-bool word_finds(std::string_view typed, std::string_view word);
-
 }  // namespace catalogue

@@ -72,7 +72,7 @@ Sections sections_of(const Description& d) {
     for (std::size_t slot = 0; slot < choices; ++slot)
         if (const Named* n = catalogue::named(d.inputs, slot))
             s.solvable.push_back({n, default_note(&catalogue::solvable(d)[slot].prompt)});
-    for (const catalogue::Given& g : catalogue::values_given(d, choices))
+    for (const catalogue::Given& g : catalogue::values_given(d, std::nullopt))
         if (g.named != nullptr && g.slot >= choices) s.given.push_back({g.named, default_note(g.prompt)});
     for (const Named& n : d.outputs) s.results.push_back({&n, ""});
     return s;

@@ -154,17 +154,17 @@ std::optional<std::size_t> unknown_named(const Description& d, std::string_view 
     return std::nullopt;
 }
 
-std::vector<Given> values_given(const Description& d, std::size_t unknown) {
+std::vector<Given> values_given(const Description& d, std::optional<std::size_t> unknown) {
     std::vector<Given> given;
     const std::span<const solver::Quantity> quantities = solvable(d);
-    if (d.flow == &quantum::uncertainty_flow) {
+    if (unknown && d.flow == &quantum::uncertainty_flow) {
         // Each direction asks only for the other quantity of its pair
         // (energy and time, location and momentum), in that one's slot.
-        const solver::Prompt& p = quantities[unknown].prompt;
+        const solver::Prompt& p = quantities[*unknown].prompt;
         return {{p.slot, &p, named(d.inputs, p.slot)}};
     }
-    for (std::size_t i = 0; i < quantities.size(); ++i)
-        if (i != unknown) given.push_back({i, &quantities[i].prompt, named(d.inputs, i)});
+    for (std::size_t i = 0; unknown && i < quantities.size(); ++i)
+        if (i != *unknown) given.push_back({i, &quantities[i].prompt, named(d.inputs, i)});
     for (const solver::Prompt& p : d.prompts) given.push_back({p.slot, &p, named(d.inputs, p.slot)});
     // The screen asks from the top down.
     if (!quantities.empty()) std::ranges::stable_sort(given, {}, [](const Given& g) { return g.prompt->row; });

@@ -60,7 +60,8 @@ struct Given {
     const solver::Named* named;
 };
 // The values a solve for the unknown (a slot of solvable(d); 0 for a
-// solver without a choice) takes, in the order the screen asks them.
-std::vector<Given> values_given(const solver::Description& d, std::size_t unknown);
+// solver without a choice) takes, in the order the screen asks them; with
+// no unknown, those a choose-the-unknown solver takes whatever the unknown.
+std::vector<Given> values_given(const solver::Description& d, std::optional<std::size_t> unknown);
 
 }  // namespace catalogue

@@ -63,7 +63,8 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x $deb"
 [ "$(dpkg-deb -f "$deb" Package Version | tr '\n' ' ')" = "Package: solvarium Version: $version " ] ||
     fail "the package's name and version: $(dpkg-deb -f "$deb" Package Version)"
 for file in usr/bin/solvarium usr/share/man/man1/solvarium.1.gz usr/share/doc/solvarium/README.md \
-    usr/share/doc/solvarium/copyright usr/share/doc/solvarium/changelog.gz; do
+    usr/share/doc/solvarium/copyright usr/share/doc/solvarium/changelog.gz \
+    usr/share/bash-completion/completions/solvarium; do
     [ -f "$root/$file" ] || fail "$file is missing from the package"
 done
 while read -r companion; do

@@ -85,6 +85,10 @@ TEST(CatalogueEntries, ASolveTakesTheOtherQuantitiesAndThePromptsFromTheTopDownT
     const std::vector<catalogue::Given> given = catalogue::values_given(kChoice, 1);
     EXPECT_EQ(given.back().prompt, nullptr) << "a value no prompt asks";
     EXPECT_EQ(given.back().named, &kInputs[3]);
+    // Whatever the unknown: the prompt asked always and the plain value.
+    std::vector<std::size_t> always;
+    for (const catalogue::Given& g : catalogue::values_given(kChoice, std::nullopt)) always.push_back(g.slot);
+    EXPECT_EQ(always, (std::vector<std::size_t>{2, 3}));
 }
 
 }  // namespace

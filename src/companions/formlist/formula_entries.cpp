@@ -91,7 +91,7 @@ FormulaEntry entry_for(const Entry& e, std::size_t topic) {
     std::vector<const Named*> solvable, given, results;
     for (std::size_t slot = 0; slot < choices; ++slot)
         if (const Named* n = catalogue::named(d.inputs, slot)) solvable.push_back(n);
-    for (const catalogue::Given& g : catalogue::values_given(d, choices))
+    for (const catalogue::Given& g : catalogue::values_given(d, std::nullopt))
         if (g.named != nullptr && g.slot >= choices) given.push_back(g.named);
     for (const Named& n : d.outputs) results.push_back(&n);
     w.captioned("Solves for", quantities(solvable, d));

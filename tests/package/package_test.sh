@@ -88,8 +88,8 @@ setsid -w "$bin" --no-such-option </dev/null >"$root/out" 2>"$root/err"
 status=$?
 [ "$status" = 2 ] || fail "status $status after an unknown option"
 [ ! -s "$root/out" ] || fail "an unknown option wrote to standard output: $(cat "$root/out")"
-grep -q "^solvarium: unknown option '--no-such-option'" "$root/err" && grep -q '^Usage: solvarium' "$root/err" ||
-    fail "an unknown option wrote: $(cat "$root/err")"
+[ "$(cat "$root/err")" = "solvarium: unknown option '--no-such-option'
+Try 'solvarium --help' for more information." ] || fail "an unknown option wrote: $(cat "$root/err")"
 
 step "the manual page shows without warnings"
 warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$root/usr/share/man/man1/solvarium.1.gz" 2>&1 >/dev/null)

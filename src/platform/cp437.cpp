@@ -91,8 +91,6 @@ char32_t next_code_point(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-char32_t cp437_to_unicode(unsigned char byte) { return kGlyphs[byte]; }
-
 std::string cp437_to_utf8(unsigned char byte) {
     std::string out;
     append_utf8(out, kGlyphs[byte]);

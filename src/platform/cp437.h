@@ -7,9 +7,6 @@
 
 namespace platform {
 
-// The Unicode code point shown for a CP437 byte.
-char32_t cp437_to_unicode(unsigned char byte);
-
 // The UTF-8 form of a CP437 byte.
 std::string cp437_to_utf8(unsigned char byte);
 

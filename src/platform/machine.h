@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/graphics/font_service.h"
 #include "platform/graphics/graphics_adapter.h"
 #include "platform/mouse_driver.h"
 #include "platform/near_heap.h"
+#include "platform/program_start.h"
 #include "platform/video.h"
 
 namespace platform {
@@ -22,24 +24,6 @@ namespace platform {
 // Ends the program with an exit code; thrown so that every resource unwinds.
 struct ProgramExit {
     int code;
-};
-
-struct LocalTime {
-    int year = 1992, month = 3, day = 5;
-    int hour = 12, minute = 0;
-};
-
-using SteadyTime = std::chrono::steady_clock::time_point;
-
-// How a start of a child program went, in the three failures DOS told apart.
-enum class StartResult { ran, not_found, no_memory, failed };
-
-// A child program, already found, to start in the working directory and wait
-// for: argv[0] is name, the environment is inherited, and the terminal is the
-// child's while it runs.
-struct ProgramStart {
-    std::filesystem::path file;
-    std::string name;
 };
 
 class Machine {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/machine.h"
 #include "platform/search_path.h"
 
 namespace platform::dos {

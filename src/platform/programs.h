@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/program_start.h"
 
 namespace platform::dos {
 

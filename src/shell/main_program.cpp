@@ -13,15 +13,8 @@
 #include "shell/title_screen.h"
 #include "shell/utility_menu.h"
 #include "solver/result_line.h"
-#include "topics/chemistry.h"
-#include "topics/control_systems.h"
-#include "topics/electrostatics.h"
 #include "topics/math_functions.h"
-#include "topics/optics.h"
-#include "topics/physics_level1.h"
-#include "topics/physics_level2.h"
-#include "topics/quantum.h"
-#include "topics/relativity.h"
+#include "topics/topic_list.h"
 #include "winkit/config.h"
 #include "winkit/frames.h"
 #include "winkit/graphics.h"
@@ -41,29 +34,34 @@ void rotational_effects() {
     detect_mouse();
 }
 
+// An item runs its action, or the topic menu the program's list of topics
+// names it with, or (Exit Program) asks the quit question.
 struct MainItem {
     std::string_view text;
-    void (*action)();  // none: the quit question
+    void (*action)() = nullptr;
+    bool runs_topic = false;
 };
 
+constexpr MainItem topic_item(std::string_view text) { return {text, nullptr, true}; }
+
 constexpr std::array<MainItem, 20> kMainMenu = {{
-    {"Physics - Level 1", physics_level1_menu},
-    {"Physics - Level 2", physics_level2_menu},
-    {"Chemistry", chemistry_menu},
+    topic_item("Physics - Level 1"),
+    topic_item("Physics - Level 2"),
+    topic_item("Chemistry"),
     {"Conversion Utility", [] { run_conversion_utility(run_calculator); }},
     {"Formula-Constant List", [] { run_companion(kFormlist, false); }},
-    {"Electrostatics/Dynamics", electrostatics_menu},
+    topic_item("Electrostatics/Dynamics"),
     {"Ohmwise", [] { run_companion(kOhmwise, true); }},
     {"Math Functions", math_functions_menu},
-    {"Optics", optics_menu},
-    {"Relativity", relativity_menu},
+    topic_item("Optics"),
+    topic_item("Relativity"),
     {"Utility", [] { utility_menu(program().monitor_flag, program().font_mode); }},
     {"Graph JFET Trans. Curve", [] { run_companion(kCurvex, false); }},
     {"SV Calculator", run_calculator},
     {"MoleKit", [] { run_companion(kMolekit, false); }},
     {"Rotational Effects", rotational_effects},
-    {"Quantum Physics", quantum_menu},
-    {"Control Systems", control_systems_menu},
+    topic_item("Quantum Physics"),
+    topic_item("Control Systems"),
     {"Drifter (screen saver)", [] { run_companion(kDrifter, false); }},
     {"Program Information", show_program_information},
     {"Exit Program", nullptr},
@@ -138,12 +136,10 @@ int run_solvarium() {
         program().last_main_choice = choice;
         // Escape (or both buttons) asks the quit question like "Exit Program";
         // F1 (-2) only redraws.
-        void (*action)() = nullptr;
-        if (choice >= 1 && choice <= static_cast<int>(kMainMenu.size()))
-            action = kMainMenu[static_cast<std::size_t>(choice - 1)].action;
-        else if (choice != 0)
-            continue;
-        if (action) action();
+        if (choice < 0 || choice > static_cast<int>(kMainMenu.size())) continue;
+        const MainItem item = choice == 0 ? kMainMenu.back() : kMainMenu[static_cast<std::size_t>(choice - 1)];
+        if (item.runs_topic) run_topic_menu(*topic_of_main_menu_item(item.text));
+        else if (item.action) item.action();
         else if (quit_confirmed()) break;
     }
     return exit_screen();

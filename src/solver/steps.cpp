@@ -104,20 +104,15 @@ int choose_unknown(const Description& d, int& current) {
     // so that a caption is never looked up past the quantities.
     const int quantities = std::min(static_cast<int>(m.items.size()) - (m.last_item_leaves ? 1 : 0),
                                     static_cast<int>(d.quantities.size()));
-    for (;;) {
-        const int result =
-            run_menu({.top = m.row, .left = m.col, .items = m.items, .title = m.title, .initial = current, .save = true});
-        if (result == menu_result::f1) {
-            show_info(d);
-            continue;
-        }
-        if (result >= 1 && result <= quantities) {
-            current = result;
-            return result;
-        }
-        clear_solver_work_area();
-        return 0;
+    const std::optional<int> result = choose_from_menu(
+        {.top = m.row, .left = m.col, .items = m.items, .title = m.title, .initial = current, .save = true},
+        [&d] { show_info(d); });
+    if (result && *result <= quantities) {
+        current = *result;
+        return *result;
     }
+    clear_solver_work_area();
+    return 0;
 }
 
 void show_caption(const VariableMenu& menu, const Caption& caption) {

@@ -41,10 +41,10 @@ constexpr VariableMenu kIdealGasMenu = variable_menu(kIdealGasItems, kIdealGasQu
 
 constexpr std::string_view kIdealGasFormulas[] = {"p·V = n·R·T   (R = 0.08206 L·atm/(mol·K))"};
 constexpr Named kIdealGasNames[] = {
-    {ideal_gas::pressure, "Pressure", "p", "atm", "p = n·R·T / V"},
-    {ideal_gas::volume, "Volume", "V", "L", "V = n·R·T / p"},
-    {ideal_gas::moles, "Moles", "n", "mol", "n = p·V / (R·T)"},
-    {ideal_gas::temperature, "Temperature", "T", "K", "T = p·V / (n·R)"},
+    {ideal_gas::pressure, "Pressure", "p", "atm", "p = n·R·T/V"},
+    {ideal_gas::volume, "Volume", "V", "L", "V = n·R·T/p"},
+    {ideal_gas::moles, "Moles", "n", "mol", "n = p·V/(R·T)"},
+    {ideal_gas::temperature, "Temperature", "T", "K", "T = p·V/(n·R)"},
 };
 
 constexpr Description kIdealGas{
@@ -91,21 +91,21 @@ constexpr Prompt kVanDerWaalsPrompts[] = {
 
 // The screen takes a and b from its gas menu; given apart, any gas will do.
 constexpr std::string_view kVanDerWaalsFormulas[] = {
-    "P = n·R·T / (V - n·b) - a·(n/V)²   (R = 0.08206 L·atm/(mol·K))",
-    "beside the ideal gas: P = n·R·T / V, T = P·V / (n·R)",
+    "p = n·R·T/(V - n·b) - a·(n/V)²   (R = 0.08206 L·atm/(mol·K))",
+    "beside the ideal gas: p = n·R·T/V, T = p·V/(n·R)",
     "a, b: the gas's own constants, as the screen's gas menu has them for",
     "He, Ne, Ar, Kr, Xe, H2, N2, O2, Cl2, CO2, CH4, NH3, H2O and C3H8",
 };
 constexpr Named kVanDerWaalsInputs[] = {
-    {vdw::pressure, "Pressure", "P", "atm", "P = n·R·T / (V - n·b) - a·(n/V)²"},
-    {vdw::temperature, "Temperature", "T", "K", "T = (P + a·(n/V)²)·(V - n·b) / (n·R)"},
+    {vdw::pressure, "Pressure", "p", "atm", "p = n·R·T/(V - n·b) - a·(n/V)²"},
+    {vdw::temperature, "Temperature", "T", "K", "T = (p + a·(n/V)²)·(V - n·b)/(n·R)"},
     {vdw::volume, "Volume", "V", "L"},
     {vdw::moles, "Moles", "n", "mol"},
     {vdw::a, "Attraction constant", "a", "L²·atm/mol²"},
     {vdw::b, "Excluded volume", "b", "L/mol"},
 };
 constexpr Named kVanDerWaalsOutputs[] = {
-    {vdw::ideal_pressure, "Ideal gas pressure", "P", "atm"},
+    {vdw::ideal_pressure, "Ideal gas pressure", "p", "atm"},
     {vdw::ideal_temperature, "Ideal gas temperature", "T", "K"},
 };
 
@@ -149,12 +149,13 @@ constexpr Constant kRmsConstants[] = {
 };
 
 constexpr std::string_view kRmsFormulas[] = {
-    "Urms = √(3·R·T / M)   (R = 8.3145 J/(mol·K), M in kg/kmol = g/mol)",
+    "Urms = √(3·R·T/M)   (R = 8.3145 J/(mol·K), M in kg/mol)",
+    "the molar mass is typed in kg/kmol (= g/mol), 1000 times M in kg/mol",
 };
 constexpr Named kRmsNames[] = {
-    {rms::velocity, "Urms", "Urms", "m/s", "Urms = √(3·R·T / M)"},
-    {rms::molar_mass, "Molar mass", "M", "kg/kmol", "M = 3·R·T / Urms²"},
-    {rms::temperature, "Temperature", "T", "K", "T = M·Urms² / (3·R)"},
+    {rms::velocity, "Urms", "Urms", "m/s", "Urms = √(3·R·T·1000/M)"},
+    {rms::molar_mass, "Molar mass", "M", "kg/kmol", "M = 3·R·T·1000/Urms²"},
+    {rms::temperature, "Temperature", "T", "K", "T = M·Urms²/(3·R·1000)"},
 };
 
 constexpr Description kRmsVelocity{
@@ -188,7 +189,7 @@ constexpr ResultLine kEnergyResults[] = {
 constexpr Constant kEnergyConstants[] = {{"Joules per litre-atmosphere", kJoulesPerLitreAtm, "J/(L·atm)"}};
 
 constexpr std::string_view kEnergyFormulas[] = {
-    "ΔE = q - p·ΔV", "W = -p·(Vf - Vi)   (in L·atm; 1 L·atm = 101.3 J)",
+    "ΔE = q + W = q - p·(Vf - Vi)", "W = -p·(Vf - Vi)   (in L·atm; 1 L·atm = 101.3 J)",
 };
 constexpr Named kEnergyInputs[] = {
     {energy::initial_volume, "Initial volume", "Vi", "L"},
@@ -197,8 +198,8 @@ constexpr Named kEnergyInputs[] = {
     {energy::heat, "Heat", "q", "J"},
 };
 constexpr Named kEnergyOutputs[] = {
-    {energy::work_litre_atm, "Work done", "W", "L·atm"},
-    {energy::work_joules, "Work done in joules", "W", "J"},
+    {energy::work_litre_atm, "Work done on the gas", "W", "L·atm"},
+    {energy::work_joules, "Work done on the gas in joules", "W", "J"},
     {energy::change, "Energy change", "ΔE", "J"},
 };
 
@@ -243,5 +244,3 @@ constexpr TopicMenu kMenu{
 }  // namespace chemistry
 
 const TopicMenu& chemistry_topic() { return chemistry::kMenu; }
-
-void chemistry_menu() { run_topic_menu(chemistry::kMenu); }

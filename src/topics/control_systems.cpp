@@ -72,7 +72,7 @@ constexpr ResultLine kResponseResults[] = {
 };
 constexpr Constant kResponseConstants[] = {{"π", kPi, ""}};
 
-constexpr std::string_view kResponseFormulas[] = {"ts = 4/(ζ·ωn)", "tp = π/(ωn·√(1 - ζ²))"};
+constexpr std::string_view kResponseFormulas[] = {"ts = 4/(ζ·ωn)   (settled within 2 %)", "tp = π/(ωn·√(1 - ζ²))"};
 constexpr Named kResponseInputs[] = {
     {response::zeta, "Zeta", "ζ", kUnitless},
     {response::natural_frequency, "Natural frequency", "ωn", "rad/s"},
@@ -122,5 +122,3 @@ constexpr TopicMenu kMenu{
 }  // namespace control
 
 const TopicMenu& control_systems_topic() { return control::kMenu; }
-
-void control_systems_menu() { run_topic_menu(control::kMenu); }

@@ -4,5 +4,4 @@
 
 struct TopicMenu;
 
-void control_systems_menu();
 const TopicMenu& control_systems_topic();

@@ -42,16 +42,14 @@ constexpr auto kDensityItems = item_texts<kDensities, &Density::item>();
 bool ask_density(double& density) {
     const ColourScheme& c = colours();
     put_text(kDensityRow, 10, c.menu_text, "Enter Density   (kg/m cubed)   :");
-    int choice = menu_result::f1;
-    while (choice == menu_result::f1)  // there is no information screen: the menu stays
-        choice = run_menu({.top = kDensityMenuTop, .left = kDensityMenuLeft, .items = kDensityItems,
-                           .title = "Select Density", .save = true});
-    if (choice < 1 || choice > static_cast<int>(kDensities.size())) {
+    const std::optional<int> choice =
+        choose_from_menu({.top = kDensityMenuTop, .left = kDensityMenuLeft, .items = kDensityItems, .title = "Select Density", .save = true});
+    if (!choice) {
         clear_solver_work_area();
         return false;
     }
-    if (choice == static_cast<int>(kDensities.size())) edit_number(kDensityRow, 43, c.menu_box, density);
-    else density = kDensities[static_cast<std::size_t>(choice - 1)].kg_per_m3;
+    if (*choice == static_cast<int>(kDensities.size())) edit_number(kDensityRow, 43, c.menu_box, density);
+    else density = kDensities[static_cast<std::size_t>(*choice - 1)].kg_per_m3;
     show_result(kDensityRow, 42, c.menu_box, "", density, " kg/m cubed");
     return true;
 }

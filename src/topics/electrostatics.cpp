@@ -44,7 +44,7 @@ constexpr ResultLine kCoulombResults[] = {
 };
 constexpr Constant kCoulombConstants[] = {{"Coulomb constant k", kCoulomb, "N·m²/C²"}};
 
-constexpr std::string_view kCoulombFormulas[] = {"Fe = k·q1·q2/r²"};
+constexpr std::string_view kCoulombFormulas[] = {"Fe = k·q1·q2/r²   (k = 8.988e9 N·m²/C²)"};
 constexpr Named kCoulombInputs[] = {
     {coulomb::charge2, "Charge", "q2", "C", "q2 = Fe·r²/(k·q1)"},
     {coulomb::separation, "Separation", "r", "m", "r = √(k·q1·q2/Fe)"},
@@ -95,14 +95,14 @@ constexpr ResultLine kFieldResults[] = {
 };
 constexpr Constant kFieldConstants[] = {{"4πεo", kFourPiEpsilon, "F/m"}};
 
-constexpr std::string_view kFieldFormulas[] = {"E = q/(4·π·ε₀·r²)", "V = q/(4·π·ε₀·r)"};
+constexpr std::string_view kFieldFormulas[] = {"E = q/(4·π·ε0·r²)", "V = q/(4·π·ε0·r)"};
 constexpr Named kFieldInputs[] = {
     {point_charge::charge, "Charge", "q", "C"},
     {point_charge::distance, "Distance", "r", "m"},
 };
 constexpr Named kFieldOutputs[] = {
     {point_charge::field, "Electric field", "E", "N/C"},
-    {point_charge::voltage, "Voltage", "V", "V"},
+    {point_charge::voltage, "Electric potential", "V", "V"},
 };
 
 constexpr Description kFieldAndVoltage{
@@ -135,7 +135,7 @@ constexpr Prompt kCapacitorPrompts[] = {
 constexpr ResultLine kCapacitorResults[] = {{12, 5, "Capacitance  :", " F", 0, kBoxColour}};
 constexpr Constant kCapacitorConstants[] = {{"Permittivity of free space εo", kPermittivity, "F/m"}};
 
-constexpr std::string_view kCapacitorFormulas[] = {"C = ε₀·A/d"};
+constexpr std::string_view kCapacitorFormulas[] = {"C = ε0·A/d"};
 constexpr Named kCapacitorInputs[] = {
     {capacitor::area, "Area", "A", "m²"},
     {capacitor::separation, "Distance between plates", "d", "m"},
@@ -230,5 +230,3 @@ constexpr TopicMenu kMenu{
 }  // namespace electrostatics
 
 const TopicMenu& electrostatics_topic() { return electrostatics::kMenu; }
-
-void electrostatics_menu() { run_topic_menu(electrostatics::kMenu); }

@@ -4,5 +4,4 @@
 
 struct TopicMenu;
 
-void electrostatics_menu();
 const TopicMenu& electrostatics_topic();

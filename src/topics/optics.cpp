@@ -106,7 +106,7 @@ constexpr Constant kInterferenceConstants[] = {{"Order of the first minimum", kH
                                                {"Degrees per radian", kDegreesPerRadian, "deg/rad"}};
 
 constexpr std::string_view kInterferenceFormulas[] = {
-    "d·sin θmax = λ", "d·sin θmin = λ/2",
+    "d·sin θmax = λ   (the first bright fringe beside the centre)", "d·sin θmin = λ/2   (the first dark fringe)",
     "ymax = L·tan θmax = λ·L/√(d² - λ²)", "ymin = L·tan θmin = (λ/2)·L/√(d² - λ²/4)"};
 constexpr Named kInterferenceInputs[] = {
     {interference::slit_distance, "Distance between slits", "d", "m"},
@@ -172,7 +172,7 @@ constexpr std::string_view kRayleighFormulas[] = {"θ = 1.22·λ/D"};
 constexpr Named kRayleighInputs[] = {
     {rayleigh::wavelength, "Wavelength", "λ", "m", "λ = θ·D/1.22"},
     {rayleigh::diameter, "Lens diameter", "D", "m", "D = 1.22·λ/θ"},
-    {rayleigh::separation, "Angular Separation", "θ", "rad", "θ = 1.22·λ/D"},
+    {rayleigh::separation, "Angular separation", "θ", "rad", "θ = 1.22·λ/D"},
 };
 constexpr Named kRayleighOutputs[] = {
     {rayleigh::angstroms, "Wavelength in angstroms", "λ", "Å"},
@@ -210,7 +210,7 @@ constexpr Constant kSpeedConstants[] = {{"Speed of light in vacuum c", kSpeedOfL
 
 constexpr std::string_view kSpeedFormulas[] = {"v = c/n"};
 constexpr Named kSpeedInputs[] = {
-    {medium::index, "Index of Refraction", "n", kUnitless, "n = c/v"},
+    {medium::index, "Index of refraction", "n", kUnitless, "n = c/v"},
     {medium::speed, "Speed of light in medium", "v", "m/s", "v = c/n"},
 };
 
@@ -255,5 +255,3 @@ constexpr TopicMenu kMenu{
 }  // namespace optics
 
 const TopicMenu& optics_topic() { return optics::kMenu; }
-
-void optics_menu() { run_topic_menu(optics::kMenu); }

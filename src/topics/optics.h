@@ -4,7 +4,5 @@
 
 struct TopicMenu;
 
-void optics_menu();
-
 // The menu as data, for the program's list of topics.
 const TopicMenu& optics_topic();

@@ -37,8 +37,8 @@ constexpr Constant kNewtonConstants[] = {{"Acceleration of gravity (default)", k
 constexpr std::string_view kNewtonFormulas[] = {"F = m·a"};
 constexpr Named kNewtonNames[] = {
     {newton::force, "Force", "F", "N", "F = m·a"},
-    {newton::mass, "Mass", "m", "kg", "m = F / a"},
-    {newton::acceleration, "Acceleration", "a", "m/s²", "a = F / m"},
+    {newton::mass, "Mass", "m", "kg", "m = F/a"},
+    {newton::acceleration, "Acceleration", "a", "m/s²", "a = F/m"},
 };
 
 constexpr Description kNewton{
@@ -69,8 +69,8 @@ constexpr VariableMenu kMomentumMenu = variable_menu(kMomentumItems, kMomentumQu
 constexpr std::string_view kMomentumFormulas[] = {"p = m·v"};
 constexpr Named kMomentumNames[] = {
     {momentum::momentum, "Momentum", "p", "kg·m/s", "p = m·v"},
-    {momentum::mass, "Mass", "m", "kg", "m = p / v"},
-    {momentum::velocity, "Velocity", "v", "m/s", "v = p / m"},
+    {momentum::mass, "Mass", "m", "kg", "m = p/v"},
+    {momentum::velocity, "Velocity", "v", "m/s", "v = p/m"},
 };
 
 constexpr Description kMomentum{
@@ -102,8 +102,8 @@ constexpr VariableMenu kHookeMenu = variable_menu(kHookeItems, kHookeQuantities,
 constexpr std::string_view kHookeFormulas[] = {"F = -k·x"};
 constexpr Named kHookeNames[] = {
     {hooke::force, "Force", "F", "N", "F = -k·x"},
-    {hooke::spring_constant, "Spring Constant", "k", "N/m", "k = -F / x"},
-    {hooke::distance, "Distance", "x", "m", "x = -F / k"},
+    {hooke::spring_constant, "Spring constant", "k", "N/m", "k = -F/x"},
+    {hooke::distance, "Distance", "x", "m", "x = -F/k"},
 };
 
 constexpr Description kHooke{
@@ -130,11 +130,11 @@ constexpr ResultLine kWaveNumbersResults[] = {
 constexpr Constant kWaveConstants[] = {{"2π", kTwoPi, ""}, {"Speed of light c", kSpeedOfLight, "m/s"}};
 
 constexpr std::string_view kWaveNumbersFormulas[] = {
-    "K = 1 / λ", "k = 2π / λ", "f = c / λ   (c the speed of light: a light wave)", "T = 1 / f",
+    "σ = 1/λ", "k = 2·π/λ", "f = c/λ   (c the speed of light: a light wave)", "T = 1/f",
 };
 constexpr Named kWaveNumbersInputs[] = {{waves::wavelength, "Wavelength", "λ", "m"}};
 constexpr Named kWaveNumbersOutputs[] = {
-    {waves::wave_number, "Wave number", "K", "1/m"},
+    {waves::wave_number, "Wave number", "σ", "1/m"},
     {waves::angular_wave_number, "Angular wave number", "k", "rad/m"},
     {waves::frequency, "Frequency", "f", "Hz"},
     {waves::period, "Period", "T", "s"},
@@ -173,7 +173,7 @@ constexpr ResultLine kWaveVelocityResults[] = {
 };
 
 constexpr std::string_view kWaveVelocityFormulas[] = {
-    "v = √(F / μ)", "μ = m / L   (when the linear density is given as 0)", "m = μ·L", "t = L / v",
+    "v = √(F/μ)", "μ = m/L   (when the linear density is given as 0)", "m = μ·L", "t = L/v",
 };
 constexpr Named kWaveVelocityInputs[] = {
     {string_wave::tension, "String tension", "F", "N"},
@@ -211,7 +211,7 @@ constexpr Prompt kCircularPrompts[] = {
 };
 constexpr ResultLine kCircularResults[] = {{14, 5, "Acceleration   :", " m/s²"}};
 
-constexpr std::string_view kCircularFormulas[] = {"a = v² / r"};
+constexpr std::string_view kCircularFormulas[] = {"a = v²/r"};
 constexpr Named kCircularInputs[] = {
     {circular::velocity, "Velocity", "v", "m/s"},
     {circular::radius, "Radius of arc", "r", "m"},
@@ -263,5 +263,3 @@ constexpr TopicMenu kMenu{
 }  // namespace physics_level1
 
 const TopicMenu& physics_level1_topic() { return physics_level1::kMenu; }
-
-void physics_level1_menu() { run_topic_menu(physics_level1::kMenu); }

@@ -3,7 +3,5 @@
 
 struct TopicMenu;
 
-void physics_level1_menu();
-
 // The menu as data, for the program's list of topics.
 const TopicMenu& physics_level1_topic();

@@ -51,10 +51,10 @@ constexpr VariableMenu kVelocityMenu = variable_menu(kVelocityItems, kVelocityQu
 
 constexpr std::string_view kVelocityFormulas[] = {"Vf = Vi + a·t"};
 constexpr Named kVelocityNames[] = {
-    {kinematics1::final_velocity, "Final Velocity", "Vf", "m/s", "Vf = Vi + a·t"},
-    {kinematics1::initial_velocity, "Initial Velocity", "Vi", "m/s", "Vi = Vf - a·t"},
-    {kinematics1::acceleration, "Acceleration", "a", "m/s²", "a = (Vf - Vi) / t"},
-    {kinematics1::time, "Time", "t", "s", "t = (Vf - Vi) / a"},
+    {kinematics1::final_velocity, "Final velocity", "Vf", "m/s", "Vf = Vi + a·t"},
+    {kinematics1::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Vf - a·t"},
+    {kinematics1::acceleration, "Acceleration", "a", "m/s²", "a = (Vf - Vi)/t"},
+    {kinematics1::time, "Time", "t", "s", "t = (Vf - Vi)/a"},
 };
 
 constexpr Description kKinematicsVelocity{
@@ -106,13 +106,16 @@ constexpr Quantity kDisplacementQuantities[] = {
 constexpr VariableMenu kDisplacementMenu = variable_menu(kDisplacementItems, kDisplacementQuantities,
     {.row = 5, .col = 50, .title = "Variable to Solve", .clear_bottom = 12, .clear_left = 50, .caption_row = 5});
 
-constexpr std::string_view kDisplacementFormulas[] = {"Δx = Vi·t + ½·a·t²"};
+constexpr std::string_view kDisplacementFormulas[] = {
+    "Δx = Vi·t + ½·a·t²",
+    "for Vi² + 2·a·Δx < 0 the times are complex: t = -Vi/a ± i·√(-(Vi² + 2·a·Δx))/|a|",
+};
 constexpr Named kDisplacementNames[] = {
     {kinematics2::displacement, "Displacement", "Δx", "m", "Δx = Vi·t + ½·a·t²"},
-    {kinematics2::initial_velocity, "Initial Velocity", "Vi", "m/s", "Vi = Δx / t - ½·a·t"},
-    {kinematics2::acceleration, "Acceleration", "a", "m/s²", "a = 2·(Δx - Vi·t) / t²"},
+    {kinematics2::initial_velocity, "Initial velocity", "Vi", "m/s", "Vi = Δx/t - ½·a·t"},
+    {kinematics2::acceleration, "Acceleration", "a", "m/s²", "a = 2·(Δx - Vi·t)/t²"},
     // Solved for, the time is the earliest root not before the start (0 when there is none).
-    {kinematics2::time, "Time", "t", "s", "t = (-Vi ± √(Vi² + 2·a·Δx)) / a"},
+    {kinematics2::time, "Time", "t", "s", "t = (-Vi ± √(Vi² + 2·a·Δx))/a"},
 };
 // The two roots the time's lines show: real, or the real part and the
 // imaginary part's size of a complex pair.
@@ -153,11 +156,11 @@ constexpr ResultLine kProjectileResults[] = {{14, kColumn, "X Displacement     :
 constexpr Constant kProjectileConstants[] = {{"Gravity (default)", kGravity, "m/s²"},
                                              {"Degrees to radians", kDegreesToRadians, ""}};
 
-constexpr std::string_view kProjectileFormulas[] = {"R = v²·sin(2θ) / g   (landing at the launch height)"};
+constexpr std::string_view kProjectileFormulas[] = {"R = v²·sin(2·θ)/g   (landing at the launch height)"};
 constexpr Named kProjectileInputs[] = {
-    {projectile::velocity, "Initial Velocity", "v", "m/s"},
+    {projectile::velocity, "Initial velocity", "v", "m/s"},
     {projectile::gravity, "Gravity", "g", "m/s²"},
-    {projectile::angle, "Launch Angle", "θ", "°"},
+    {projectile::angle, "Launch angle", "θ", "°"},
 };
 constexpr Named kProjectileOutputs[] = {{0, "Range", "R", "m"}};
 
@@ -198,10 +201,10 @@ constexpr std::string_view kDragFormulas[] = {"D = ½·C·ρ·A·v²   (v consta
 constexpr Named kDragInputs[] = {
     {drag::velocity, "Velocity", "v", "m/s"},
     {drag::density, "Density", "ρ", "kg/m³"},
-    {drag::area, "Cross-sectional Area", "A", "m²"},
-    {drag::coefficient, "Drag Coefficient", "C", solver::kUnitless},
+    {drag::area, "Cross-sectional area", "A", "m²"},
+    {drag::coefficient, "Drag coefficient", "C", solver::kUnitless},
 };
-constexpr Named kDragOutputs[] = {{0, "Drag Force", "D", "N"}};
+constexpr Named kDragOutputs[] = {{0, "Drag force", "D", "N"}};
 
 constexpr Description kDrag{
     .subject = "Drag Force",
@@ -230,8 +233,8 @@ constexpr ResultLine kDopplerResults[] = {
 constexpr Constant kDopplerConstants[] = {{"Speed of sound", kSpeedOfSound, "m/s"}};
 
 constexpr std::string_view kDopplerFormulas[] = {
-    "moving away:   f' = f·(c - vd) / (c + vs)",
-    "moving toward: f' = f·(c + vd) / (c - vs)",
+    "moving away:   f' = f·(c - vd)/(c + vs)",
+    "moving toward: f' = f·(c + vd)/(c - vs)",
     "c = 343 m/s, the speed of sound",
 };
 constexpr Named kDopplerInputs[] = {
@@ -285,7 +288,7 @@ constexpr Named kMechanicalInputs[] = {
     {mechanical::height, "Height", "h", "m"},
     {mechanical::velocity, "Velocity", "v", "m/s"},
 };
-constexpr Named kMechanicalOutputs[] = {{0, "Mechanical Energy", "E", "J"}};
+constexpr Named kMechanicalOutputs[] = {{0, "Mechanical energy", "E", "J"}};
 
 constexpr Description kMechanical{
     .subject = "Mechanical Energy",
@@ -314,9 +317,9 @@ constexpr VariableMenu kKineticMenu = variable_menu(kKineticItems, kKineticQuant
 
 constexpr std::string_view kKineticFormulas[] = {"K = ½·m·v²"};
 constexpr Named kKineticNames[] = {
-    {kinetic::energy, "Kinetic Energy", "K", "J", "K = ½·m·v²"},
-    {kinetic::mass, "Mass", "m", "kg", "m = 2·K / v²"},
-    {kinetic::velocity, "Velocity", "v", "m/s", "v = √(2·K / m)"},
+    {kinetic::energy, "Kinetic energy", "K", "J", "K = ½·m·v²"},
+    {kinetic::mass, "Mass", "m", "kg", "m = 2·K/v²"},
+    {kinetic::velocity, "Velocity", "v", "m/s", "v = √(2·K/m)"},
 };
 
 constexpr Description kKinetic{
@@ -350,11 +353,11 @@ constexpr VariableMenu kOscillatorMenu = variable_menu(kOscillatorItems, kOscill
 constexpr ResultLine kOscillatorPeriod[] = {{16, kColumn, "Period  T:", " sec", oscillator::period, kBoxColour}};
 constexpr Constant kOscillatorConstants[] = {{"2π", kTwoPi, ""}};
 
-constexpr std::string_view kOscillatorFormulas[] = {"ω = √(k / m)", "T = 2π·√(m / k)"};
+constexpr std::string_view kOscillatorFormulas[] = {"ω = √(k/m)", "T = 2·π·√(m/k)"};
 constexpr Named kOscillatorNames[] = {
-    {oscillator::frequency, "Angular Frequency", "ω", "rad/s", "ω = √(k / m)"},
-    {oscillator::spring_constant, "Spring Constant", "k", "N/m", "k = m·ω²"},
-    {oscillator::mass, "Mass", "m", "kg", "m = k / ω²"},
+    {oscillator::frequency, "Angular frequency", "ω", "rad/s", "ω = √(k/m)"},
+    {oscillator::spring_constant, "Spring constant", "k", "N/m", "k = m·ω²"},
+    {oscillator::mass, "Mass", "m", "kg", "m = k/ω²"},
 };
 constexpr Named kOscillatorOutputs[] = {{oscillator::period, "Period", "T", "s"}};
 
@@ -386,11 +389,11 @@ constexpr ResultLine kSpringResults[] = {{15, kColumn, "Work done :", " Joules",
 
 constexpr std::string_view kSpringFormulas[] = {"W = ½·k·Xi² - ½·k·Xf²"};
 constexpr Named kSpringInputs[] = {
-    {spring::initial_location, "Initial Location", "Xi", "m"},
-    {spring::final_location, "Final Location", "Xf", "m"},
-    {spring::spring_constant, "Spring Constant", "k", "N/m"},
+    {spring::initial_location, "Initial location", "Xi", "m"},
+    {spring::final_location, "Final location", "Xf", "m"},
+    {spring::spring_constant, "Spring constant", "k", "N/m"},
 };
-constexpr Named kSpringOutputs[] = {{0, "Work done", "W", "J"}};
+constexpr Named kSpringOutputs[] = {{0, "Work done by the spring", "W", "J"}};
 
 constexpr Description kSpring{
     .subject = "Work done by a spring",
@@ -423,8 +426,8 @@ constexpr Constant kParticleConstants[] = {{"Joules to MeV", kJoulesToMev, "MeV/
 
 constexpr std::string_view kParticleFormulas[] = {"W = ½·m·Vf² - ½·m·Vi²"};
 constexpr Named kParticleInputs[] = {
-    {particle_work::initial_velocity, "Initial Velocity", "Vi", "m/s"},
-    {particle_work::final_velocity, "Final Velocity", "Vf", "m/s"},
+    {particle_work::initial_velocity, "Initial velocity", "Vi", "m/s"},
+    {particle_work::final_velocity, "Final velocity", "Vf", "m/s"},
     {particle_work::mass, "Mass", "m", "kg"},
 };
 constexpr Named kParticleOutputs[] = {
@@ -462,7 +465,7 @@ constexpr Named kPotentialInputs[] = {
     {potential::gravity, "Gravity", "g", "m/s²"},
     {potential::height, "Height", "h", "m"},
 };
-constexpr Named kPotentialOutputs[] = {{0, "Potential Energy", "U", "J"}};
+constexpr Named kPotentialOutputs[] = {{0, "Potential energy", "U", "J"}};
 
 constexpr Description kPotential{
     .subject = "Potential Energy",
@@ -487,7 +490,7 @@ constexpr Heading kCentreHeadings[] = {
 // The screen takes up to nine particles, typed in rows; here a fixed three,
 // of which a particle not there is given mass 0.
 constexpr std::string_view kCentreFormulas[] = {
-    "X = Σm·x / Σm,  Y = Σm·y / Σm   (three particles; give a particle not there mass 0)",
+    "X = Σm·x/Σm,  Y = Σm·y/Σm   (three particles; give a particle not there mass 0)",
 };
 constexpr Named kCentreInputs[] = {
     {centre::slot(0, centre::mass), "Mass 1", "m1", "kg"},
@@ -504,8 +507,8 @@ constexpr Named kCentreOutputs[] = {
     {centre::centre_x, "Centre of mass X", "X", "m"},
     {centre::centre_y, "Centre of mass Y", "Y", "m"},
     {centre::total_mass, "Mass total", "Σm", "kg"},
-    {centre::sum_mx, "Sum of X", "Σm·x", "kg·m"},
-    {centre::sum_my, "Sum of Y", "Σm·y", "kg·m"},
+    {centre::sum_mx, "Sum of m·x", "Σm·x", "kg·m"},
+    {centre::sum_my, "Sum of m·y", "Σm·y", "kg·m"},
 };
 
 constexpr Description kCentreOfMass{
@@ -533,13 +536,13 @@ constexpr Prompt kGravitationPrompts[] = {
 constexpr ResultLine kGravitationResults[] = {{14, kColumn, "Gravitational Force  :", " N"}};
 constexpr Constant kGravitationConstants[] = {{"Gravitational constant G", kGravitationalConstant, "N·m²/kg²"}};
 
-constexpr std::string_view kGravitationFormulas[] = {"Fg = G·m1·m2 / r²   (G = 6.67e-11 N·m²/kg²)"};
+constexpr std::string_view kGravitationFormulas[] = {"Fg = G·m1·m2/r²   (G = 6.67e-11 N·m²/kg²)"};
 constexpr Named kGravitationInputs[] = {
     {gravitation::mass1, "Mass of object one", "m1", "kg"},
     {gravitation::mass2, "Mass of object two", "m2", "kg"},
     {gravitation::distance, "Distance between particles", "r", "m"},
 };
-constexpr Named kGravitationOutputs[] = {{0, "Gravitational Force", "Fg", "N"}};
+constexpr Named kGravitationOutputs[] = {{0, "Gravitational force", "Fg", "N"}};
 
 constexpr Description kGravitation{
     .subject = "Gravitational",
@@ -609,5 +612,3 @@ constexpr TopicMenu kMenu{
 }  // namespace physics_level2
 
 const TopicMenu& physics_level2_topic() { return physics_level2::kMenu; }
-
-void physics_level2_menu() { run_topic_menu(physics_level2::kMenu); }

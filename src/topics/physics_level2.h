@@ -4,7 +4,5 @@
 
 struct TopicMenu;
 
-void physics_level2_menu();
-
 // The menu as data, for the program's list of topics.
 const TopicMenu& physics_level2_topic();

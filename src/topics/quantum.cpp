@@ -22,9 +22,9 @@ constexpr ResultLine kRadiancyResults[] = {
     {16, 10, "Radiancy  : ", " W/m²", black_body::radiancy, kBoxColour},
 };
 constexpr Constant kRadiancyConstants[] = {
-    {"Wien's constant", kWien, "m·°K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/m²·°K^4"}};
+    {"Wien's constant", kWien, "m·K"}, {"Stefan-Boltzmann constant σ", kStefanBoltzmann, "W/(m²·K^4)"}};
 
-constexpr std::string_view kRadiancyFormulas[] = {"λmax·T = b (Wien's displacement law)", "R = σ·T^4"};
+constexpr std::string_view kRadiancyFormulas[] = {"λmax = b/T   (Wien's displacement law)", "R = σ·T^4   (Stefan-Boltzmann law)"};
 constexpr Named kRadiancyInputs[] = {{black_body::temperature, "Temperature", "T", "K"}};
 constexpr Named kRadiancyOutputs[] = {
     {black_body::peak_angstroms, "Peak wavelength", "λmax", "Å"},
@@ -58,7 +58,7 @@ constexpr ResultLine kWavelengthResult[] = {{15, 10, "Lambda     : ", " Angstrom
 constexpr Constant kDeBroglieConstants[] = {{"Planck's constant h", kPlanck, "J·s"},
                                             {"2·Mo·e (electron)", kTwoElectronMassCharge, "kg·C"}};
 
-constexpr std::string_view kDeBroglieFormulas[] = {"λ = h/√(2·m₀·e·V)"};
+constexpr std::string_view kDeBroglieFormulas[] = {"λ = h/√(2·me·e·V)   (an electron: me its mass, e its charge)"};
 constexpr Named kDeBroglieInputs[] = {{electron::voltage, "Accelerating voltage", "V", "V"}};
 constexpr Named kWavelengthOutputs[] = {{wavelength::angstroms, "Wavelength", "λ", "Å"}};
 
@@ -84,7 +84,7 @@ constexpr Prompt kComptonPrompts[] = {{7, 5, "Enter shift of photons (deg)   :",
 constexpr Constant kComptonConstants[] = {{"Planck's constant h", kPlanck, "J·s"},
                                           {"1/(Mo·c) (electron)", kOverElectronMassC, "s/(kg·m)"}};
 
-constexpr std::string_view kComptonFormulas[] = {"Δλ = h/(m₀·c)·(1 - cos θ)"};
+constexpr std::string_view kComptonFormulas[] = {"Δλ = h·(1 - cos θ)/(me·c)   (me the electron's mass)"};
 constexpr Named kComptonInputs[] = {{photon::angle, "Scattering angle", "θ", "°"}};
 constexpr Named kComptonOutputs[] = {{wavelength::angstroms, "Wavelength shift", "Δλ", "Å"}};
 
@@ -175,5 +175,3 @@ constexpr TopicMenu kMenu{
 }  // namespace quantum
 
 const TopicMenu& quantum_topic() { return quantum::kMenu; }
-
-void quantum_menu() { run_topic_menu(quantum::kMenu); }

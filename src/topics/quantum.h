@@ -4,5 +4,4 @@
 
 struct TopicMenu;
 
-void quantum_menu();
 const TopicMenu& quantum_topic();

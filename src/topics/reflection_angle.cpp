@@ -41,14 +41,13 @@ constexpr int kIndexCol = 23;
 // keeps the choice), written beside its label; none when the user left. The
 // menu stays on the screen.
 std::optional<double> choose_index(const MaterialMenu& m, int& choice) {
-    int r = menu_result::f1;
-    while (r == menu_result::f1)  // no explanation here: the menu stays
-        r = run_menu({.top = 5, .left = 50, .items = kMaterialTexts, .title = m.title, .initial = choice});
+    const std::optional<int> r =
+        choose_from_menu({.top = 5, .left = 50, .items = kMaterialTexts, .title = m.title, .initial = choice});
     const ColourScheme& c = colours();
     put_text(m.row, 10, c.menu_text, m.label);
-    if (r < 1 || r > static_cast<int>(std::size(kMaterials))) return std::nullopt;
-    choice = r;
-    const Material& material = kMaterials[static_cast<std::size_t>(r - 1)];
+    if (!r) return std::nullopt;
+    choice = *r;
+    const Material& material = kMaterials[static_cast<std::size_t>(*r - 1)];
     if (material.index) {
         put_text(m.row, kIndexCol, c.menu_text, c_format("%.6lf", *material.index));
         return material.index;

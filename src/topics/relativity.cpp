@@ -51,10 +51,10 @@ constexpr Prompt kKineticPrompts[] = {
 };
 constexpr ResultLine kKineticResults[] = {{14, kColumn, "Kinetic energy is ", " Joules", 0, kBoxColour}};
 
-constexpr std::string_view kKineticFormulas[] = {"K = m₀·c²·(γ - 1)", "γ = 1/√(1 - v²/c²)", "K = m₀·v²/2 for |v| ≤ 100 m/s"};
+constexpr std::string_view kKineticFormulas[] = {"K = m0·c²·(γ - 1)", "γ = 1/√(1 - v²/c²)", "K = m0·v²/2 for |v| ≤ 100 m/s"};
 constexpr Named kKineticInputs[] = {
     {kinetic::velocity, "Velocity", "v", "m/s"},
-    {kinetic::rest_mass, "Rest mass", "m₀", "kg"},
+    {kinetic::rest_mass, "Rest mass", "m0", "kg"},
 };
 constexpr Named kKineticOutputs[] = {
     {0, "Kinetic energy", "K", "J"},
@@ -84,10 +84,10 @@ constexpr Prompt kMomentumPrompts[] = {
 };
 constexpr ResultLine kMomentumResults[] = {{14, kColumn, "Momentum is ", " kg ∙ m/s", 0, kBoxColour}};
 
-constexpr std::string_view kMomentumFormulas[] = {"p = γ·m·v", "γ = 1/√(1 - v²/c²)"};
+constexpr std::string_view kMomentumFormulas[] = {"p = γ·m0·v", "γ = 1/√(1 - v²/c²)"};
 constexpr Named kMomentumInputs[] = {
     {momentum::velocity, "Velocity", "v", "m/s"},
-    {momentum::mass, "Mass", "m", "kg"},
+    {momentum::mass, "Rest mass", "m0", "kg"},
 };
 constexpr Named kMomentumOutputs[] = {
     {0, "Momentum", "p", "kg·m/s"},
@@ -157,9 +157,9 @@ constexpr ResultLine kMassResults[] = {
     {16, kColumn, "Relativistic Mass :", " units", mass_increase::mass, kBoxColour},
 };
 
-constexpr std::string_view kMassFormulas[] = {"m = γ·m₀", "γ = 1/√(1 - β²)", "β = v/c"};
+constexpr std::string_view kMassFormulas[] = {"m = γ·m0", "γ = 1/√(1 - β²)", "β = v/c"};
 constexpr Named kMassInputs[] = {
-    {mass_increase::rest_mass, "Rest mass", "m₀", "kg"},
+    {mass_increase::rest_mass, "Rest mass", "m0", "kg"},
     {mass_increase::velocity, "Velocity", "v", "m/s"},
 };
 constexpr Named kMassOutputs[] = {
@@ -206,15 +206,15 @@ constexpr ResultLine kDilationResults[] = {
 
 constexpr std::string_view kDilationFormulas[] = {"t' = γ·(t - v·x/c²)", "x' = γ·(x - v·t)", "γ = 1/√(1 - β²)", "β = v/c"};
 constexpr Named kDilationInputs[] = {
-    {dilation::proper_time, "Proper time", "t", "s"},
+    {dilation::proper_time, "Time in S", "t", "s"},
     {dilation::velocity, "Velocity", "v", "m/s"},
-    {dilation::displacement, "Displacement", "x", "m"},
+    {dilation::displacement, "Position in S", "x", "m"},
 };
 constexpr Named kDilationOutputs[] = {
     {dilation::gamma, "Lorentz factor", "γ", kUnitless},
     {dilation::beta, "Speed parameter", "β", kUnitless},
     {dilation::time, "Time in S'", "t'", "s"},
-    {dilation::distance, "Distance in S'", "x'", "m"},
+    {dilation::distance, "Position in S'", "x'", "m"},
 };
 
 constexpr Description kDilation{
@@ -278,9 +278,9 @@ constexpr Prompt kTotalPrompts[] = {
 };
 constexpr ResultLine kTotalResults[] = {{14, kColumn, "Total Energy : ", " Joules", 0, kBoxColour}};
 
-constexpr std::string_view kTotalFormulas[] = {"E² = (γ·m·v·c)² + (m·c²)²", "E = γ·m·c²"};
+constexpr std::string_view kTotalFormulas[] = {"E² = (γ·m0·v·c)² + (m0·c²)²", "E = γ·m0·c²"};
 constexpr Named kTotalInputs[] = {
-    {total::mass, "Rest mass", "m", "kg"},
+    {total::mass, "Rest mass", "m0", "kg"},
     {total::velocity, "Velocity", "v", "m/s"},
 };
 constexpr Named kTotalOutputs[] = {
@@ -365,13 +365,13 @@ constexpr ResultLine kDopplerResults[] = {
     {18, kColumn, "Transverse Doppler Effect  : ", " Hz", doppler::transverse, kBoxColour},
 };
 
-constexpr std::string_view kDopplerFormulas[] = {"f₀ = f/√((c - v)/(c + v))", "fT = f₀·√(1 - v²/c²)"};
+constexpr std::string_view kDopplerFormulas[] = {"f0 = f/√((c - v)/(c + v))   (v > 0: the source moving away)", "fT = f0·√(1 - v²/c²)"};
 constexpr Named kDopplerInputs[] = {
     {doppler::velocity, "Source velocity", "v", "m/s"},
     {doppler::frequency, "Measured frequency", "f", "Hz"},
 };
 constexpr Named kDopplerOutputs[] = {
-    {doppler::proper, "Proper frequency", "f₀", "Hz"},
+    {doppler::proper, "Proper frequency", "f0", "Hz"},
     {doppler::transverse, "Transverse Doppler frequency", "fT", "Hz"},
 };
 
@@ -404,7 +404,7 @@ constexpr Prompt kAccelerationPrompts[] = {
 constexpr ResultLine kAccelerationResults[] = {
     {17, kColumn, "Relativistic Accleration   : ", " m/s²", 0, kBoxColour}};
 
-constexpr std::string_view kAccelerationFormulas[] = {"a' = a·(1 - V²/c²)^1.5/(1 - u·V/c²)^3"};
+constexpr std::string_view kAccelerationFormulas[] = {"a' = a·(1 - V²/c²)^(3/2)/(1 - u·V/c²)^3"};
 constexpr Named kAccelerationInputs[] = {
     {acceleration::frame, "Velocity of the moving frame", "V", "m/s"},
     {acceleration::particle, "Velocity of the particle", "u", "m/s"},
@@ -460,5 +460,3 @@ constexpr TopicMenu kMenu{
 }  // namespace relativity
 
 const TopicMenu& relativity_topic() { return relativity::kMenu; }
-
-void relativity_menu() { run_topic_menu(relativity::kMenu); }

@@ -4,7 +4,5 @@
 
 struct TopicMenu;
 
-void relativity_menu();
-
 // The menu as data, for the program's list of topics.
 const TopicMenu& relativity_topic();

@@ -129,11 +129,11 @@ void rotational_inertia_menu() {
     int current = kChangeMass;
     clear_solver_work_area();
     for (;;) {
-        const int choice = run_menu({.top = 5, .left = 5, .items = items, .title = "Rotational Inertia Menu",
-                                     .initial = current});
-        if (choice == menu_result::f1) continue;  // there is no information screen: the menu stays
-        current = choice;
-        if (choice < 1 || choice == kQuit || !calculator.act(choice)) break;
+        const std::optional<int> choice = choose_from_menu(
+            {.top = 5, .left = 5, .items = items, .title = "Rotational Inertia Menu", .initial = current});
+        if (!choice || *choice == kQuit) break;
+        current = *choice;
+        if (!calculator.act(*choice)) break;
     }
     clear_solver_work_area();
 }

@@ -22,13 +22,11 @@ constexpr auto kGasTexts = item_texts<kGases, &Gas::menu_text>();
 // The gas menu opens on its first gas every time. Null when the user left
 // (the work area is then cleared).
 const Gas* choose_gas() {
-    for (;;) {
-        const int r = run_menu({.top = 6, .left = 60, .items = kGasTexts, .initial = 1, .save = true});
-        if (r == menu_result::f1) continue;  // no explanation here: the menu stays
-        if (r >= 1 && r <= static_cast<int>(std::size(kGases))) return &kGases[static_cast<std::size_t>(r - 1)];
-        clear_solver_work_area();
-        return nullptr;
-    }
+    const std::optional<int> r =
+        choose_from_menu({.top = 6, .left = 60, .items = kGasTexts, .initial = 1, .save = true});
+    if (r) return &kGases[static_cast<std::size_t>(*r - 1)];
+    clear_solver_work_area();
+    return nullptr;
 }
 
 // The gas's name in a box of its own, written as console output so that it

@@ -4,7 +4,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/graphics/graphics_adapter.h"
+#include "platform/display_types.h"
 
 using platform::VideoMode;
 

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/clock.h"
+#include "platform/mouse_driver.h"
 
 // Key codes the kit acts on (extended keys arrive as 0 and then the second code).
 namespace key {

@@ -145,3 +145,15 @@ int run_menu(const MenuRequest& menu) {
     set_cursor_visible(true);
     return result;
 }
+
+std::optional<int> choose_from_menu(const MenuRequest& menu, const std::function<void()>& on_f1) {
+    for (;;) {
+        const int result = run_menu(menu);
+        if (result == menu_result::f1) {
+            if (on_f1) on_f1();
+            continue;
+        }
+        if (result < 1 || result > static_cast<int>(menu.items.size())) return std::nullopt;
+        return result;
+    }
+}

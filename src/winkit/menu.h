@@ -1,7 +1,9 @@
 // The menu engine: every menu of the program is one call of run_menu.
 #pragma once
 #include <array>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -44,3 +46,8 @@ constexpr int f1 = -2;
 // Results: 1..count for an item, a character code for a hot key,
 // menu_result::escape or menu_result::f1.
 int run_menu(const MenuRequest& menu);
+
+// A menu that only an item or Escape ends: at F1 on_f1 runs (an information
+// screen, say; nothing when it is empty) and the menu comes back. The item
+// chosen (1..count), or none when the user left.
+std::optional<int> choose_from_menu(const MenuRequest& menu, const std::function<void()>& on_f1 = {});

@@ -8,8 +8,7 @@ e2e_start_at_main_menu
 step "Electrostatics/Dynamics (item 6): Coulomb's law for the force"
 click_cell "$(main_menu_item_row 6)" "$(main_menu_item_col 6)"
 wait_for "> ELECTROSTATICS/DYNAMICS <"
-wait_for "*Coulombs Law"
-keys Enter
+click_item "*Coulombs Law"
 wait_for "Exit Selection"
 keys Down Down Enter
 wait_for "SOLVE FOR FORCE"
@@ -26,7 +25,7 @@ wait_for_main_menu
 step "Quantum Physics (item 16): spectral radiancy of the sun"
 click_cell "$(main_menu_item_row 16)" "$(main_menu_item_col 16)"
 wait_for "> QUANTUM <"
-keys Enter
+click_item "*Spectral Radiancy"
 wait_for_text_at 7 5 "Enter temperature of black body in Kelvin :"
 type_text 5800; keys Enter
 wait_for_text_at 15 10 "Lamda_max :  4.997e+003 Angstroms"
@@ -39,7 +38,7 @@ wait_for_main_menu
 step "Control Systems (item 17): settling and peak time"
 click_cell "$(main_menu_item_row 17)" "$(main_menu_item_col 17)"
 wait_for "> CONTROL SYSTEMS <"
-keys Down Enter
+click_item "Settling Time/Peak"
 wait_for_text_at 11 5 "Enter Zeta        :"
 type_text 0.5; keys Enter
 type_text 2; keys Enter

@@ -8,7 +8,7 @@ optics_menu_complete() {
     local E2E_FROZEN
     freeze_screen
     text_at 4 34 "> OPTICS <" && screen_has "Select" &&
-        text_at 8 26 "Total Internal Reflection" && text_at 14 26 "Return to main menu" &&
+        text_at 8 26 "Total Internal Reflection" && screen_has "Return to main menu" &&
         text_at 1 10 "#1 = " && [ -z "$(screen_at 23 14 65 | tr -d ' ')" ]
 }
 
@@ -19,7 +19,7 @@ keys Down Down Right Right Enter
 wait_until "the Optics topic menu" optics_menu_complete
 
 step "Total Internal Reflection: its lines, the material menu and the reference notice"
-keys Enter
+click_item "Total Internal Reflection"
 wait_for_text_at 5 5 "Calculate the critical angle for"
 wait_for_text_at 5 57 "Material n1"
 expect_text_at 9 8 "- ENTER REFRACTIVE INDEXES -"

@@ -9,7 +9,7 @@ topic_menu_complete() {
     local E2E_FROZEN
     freeze_screen
     text_at 4 29 "> PHYSICS - LEVEL 1 <" && screen_has "Select Option" &&
-        text_at 8 28 "*Newtons Second Law" && text_at 16 28 " Return to main menu" &&
+        text_at 8 28 "*Newtons Second Law" && screen_has " Return to main menu" &&
         text_at 1 10 "#1 = " && text_at 23 14 "The selections with the '*' have an info screen."
 }
 
@@ -22,7 +22,7 @@ expect_text_at 1 10 "#1 = 0.000e+000"
 expect_text_at 3 50 "#9 = 0.000e+000"
 
 step "*Newtons Second Law, then Force in the variable menu"
-keys Enter
+click_item "*Newtons Second Law"
 wait_for_text_at 5 10 "Newtons Second Law -> F = ma"
 wait_for "Variable to Solve"
 expect_text_at 6 10 "Force = Mass times Acceleration"
@@ -54,14 +54,14 @@ type_text x
 wait_gone "Save to register"
 wait_until "the Physics Level 1 topic menu" topic_menu_complete
 expect_absent "Force        :"
-keys Up Enter
+click_item "Return to main menu"
 wait_for_main_menu
 
 step "register 1 recalled as the velocity of Momentum"
 keys Enter
 wait_until "the Physics Level 1 topic menu" topic_menu_complete
 expect_text_at 1 10 "#1 = -1.960e+001"
-keys Down Enter
+click_item "*Momentum"
 wait_for_text_at 5 10 "Simple Momentum   --> P = mv"
 keys Enter
 wait_for_text_at 10 10 "Enter Mass    (Kilograms) :"

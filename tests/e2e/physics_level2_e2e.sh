@@ -8,7 +8,7 @@ topic_menu_complete() {
     local E2E_FROZEN
     freeze_screen
     text_at 4 29 "> PHYSICS - LEVEL 2 <" && screen_has "Select Formula Option" &&
-        text_at 8 11 "*Kinematics - Eq #1" && text_at 15 42 " Return to main menu" &&
+        text_at 8 11 "*Kinematics - Eq #1" && screen_has " Return to main menu" &&
         text_at 23 14 "The selections with the '*' have an INFO Screen."
 }
 
@@ -19,7 +19,7 @@ keys Right Enter
 wait_until "the Physics Level 2 topic menu" topic_menu_complete
 
 step "*Projectile Motion: velocity 10, the default gravity, 45 degrees"
-keys Down Enter
+click_item "*Projectile Motion"
 wait_for_text_at 5 15 "* Projectile Motion in a vacuum *"
 wait_for_text_at 23 14 "Press F1 for information on Projectile Motion."
 wait_for_text_at 9 10 "Enter Initial Velocity (m/s) :"
@@ -47,7 +47,7 @@ step "Exit of Modify Select, Return to main menu, and quit"
 keys Down Enter
 wait_until "the Physics Level 2 topic menu" topic_menu_complete
 expect_absent "Projectile Motion in a vacuum"
-keys Down Down Down Down Down Down Right Enter
+click_item "Return to main menu"
 wait_for_main_menu
 quit_from_main_menu
 echo "ok"

@@ -8,7 +8,7 @@ topic_menu_complete() {
     local E2E_FROZEN
     freeze_screen
     text_at 4 32 "> RELATIVITY <" && screen_has "Select Function" &&
-        text_at 7 19 "Kinetic Energy" && text_at 19 19 "Return to main menu"
+        text_at 7 19 "Kinetic Energy" && screen_has "Return to main menu"
 }
 
 e2e_start_at_main_menu
@@ -19,7 +19,7 @@ wait_until "the Relativity topic menu" topic_menu_complete
 expect_text_at 1 10 "#1 = 0.000e+000"
 
 step "Momentum at 0.6c of 1 kg"
-keys Down Enter
+click_item "Momentum"
 wait_for_text_at 6 10 "This function calculates momentum at speeds"
 wait_for_text_at 9 10 "Enter Velocity   (m/s) :"
 type_text 179875474.8; keys Enter
@@ -39,7 +39,7 @@ wait_until "the Relativity topic menu" topic_menu_complete
 expect_absent "Momentum is"
 
 step "Relativistic Mass: 3e8 is too high, the field is asked again"
-keys Down Down Enter
+click_item "Relativistic Mass"
 wait_for_text_at 10 10 "Enter rest mass               :"
 type_text 2; keys Enter
 wait_for_text_at 11 10 "Enter Velocity   (m/s)        :"

@@ -1,6 +1,7 @@
 // What the main menu's items lead to, and that the main menu always comes
 // back whole: the typical request through Physics - Level 1, the companion
 // programs however their start goes, and the program information.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,7 +10,9 @@
 
 #include "registers/register_files.h"
 #include "shell/main_menu_fixture.h"
+#include "support/main_menu_items.h"
 #include "support/stand_in_programs.h"
+#include "topics/topic_list.h"
 #include "winkit/screen.h"
 
 namespace {
@@ -62,13 +65,8 @@ TEST_F(MainMenuActions, TypicalRequestFromTheMainMenuAndBack) {
         {"Save to register 1", [this] { pc.type("s1\r"); },
          {{{1, 10}, "#1 = -1.960e+001"}, {{23, 14}, "Number stored in register #1"}}},
         {"eXit", [this] { pc.type("x"); },
-         {{{4, 29}, "> PHYSICS - LEVEL 1 <"}, {{16, 28}, " Return to main menu"}, {{1, 10}, "#1 = -1.960e+001"}}},
-        {"Return to main menu",
-         [this] {
-             for (int i = 1; i < 9; ++i) pc.extended(key::down);
-             pc.key(key::enter);
-         },
-         {{{8, 4}, "Physics - Level 1"}}},
+         {{{4, 29}, "> PHYSICS - LEVEL 1 <"}, {{8, 28}, "*Newtons Second Law"}, {{1, 10}, "#1 = -1.960e+001"}}},
+        {"Return to main menu", [this] { choose_item("Return to main menu"); }, {{{8, 4}, "Physics - Level 1"}}},
     };
     for (std::size_t last = 0; last < steps.size(); ++last) {
         SCOPED_TRACE(steps[last].what);
@@ -128,6 +126,27 @@ TEST_F(MainMenuActions, ChemistryAndOpticsOpenTheirTopicMenus) {
                         pc.key(key::escape);
                     }).script_ended);
         expect_whole_main_menu(c.item);
+    }
+}
+
+// Every topic of the program's list that names a main-menu item opens from
+// that item, and leaving it comes back to a whole main menu on that item.
+TEST_F(MainMenuActions, EachListedTopicOpensFromItsItem) {
+    for (const ProgramTopic& topic : program_topic_list()) {
+        if (topic.main_menu_item.empty()) continue;
+        SCOPED_TRACE(topic.main_menu_item);
+        reset_program();
+        ASSERT_TRUE(start([&] { choose_item(topic.main_menu_item); }).script_ended);
+        EXPECT_NE(row(4).find(topic.menu->section_title), std::string::npos) << screen();
+
+        reset_program();
+        ASSERT_TRUE(start([&] {
+                        choose_item(topic.main_menu_item);
+                        pc.key(key::escape);
+                    }).script_ended);
+        const auto item = std::find(kMainMenuItems.begin(), kMainMenuItems.end(), topic.main_menu_item);
+        ASSERT_NE(item, kMainMenuItems.end());
+        expect_whole_main_menu(static_cast<int>(item - kMainMenuItems.begin()) + 1);
     }
 }
 

@@ -110,3 +110,81 @@ std::string ScriptedTest::padded(std::string text, int n) {
     if (width < n) text.append(static_cast<std::size_t>(n - width), ' ');
     return text;
 }
+
+namespace {
+
+// A cell that belongs to the text of an item: not a blank, a frame line or
+// the '*' that marks an information screen.
+bool text_cell(const platform::Cell& cell) { return cell.ch > ' ' && cell.ch < 0x80 && cell.ch != '*'; }
+
+}  // namespace
+
+std::vector<std::pair<int, int>> ScriptedTest::items_at(std::string_view text) const {
+    std::vector<std::pair<int, int>> found;
+    const std::string wanted = platform::utf8_to_cp437(text);
+    const int n = static_cast<int>(wanted.size());
+    const auto ch = [&](int r, int c) { return pc.video.at(r, c).ch; };
+    // Beside the item: the row's end, a cell of no text, or one blank and then one.
+    const auto apart = [&](int r, int c, int step) {
+        for (int k = 0; k < 2; ++k, c += step) {
+            if (c < 0 || c >= platform::VideoBuffer::kCols) return true;
+            if (!text_cell(pc.video.at(r, c))) {
+                if (ch(r, c) != ' ') return true;
+                continue;
+            }
+            return false;
+        }
+        return true;
+    };
+    for (int r = 0; r < platform::VideoBuffer::kRows; ++r)
+        for (int c = 0; c + n <= platform::VideoBuffer::kCols; ++c) {
+            int i = 0;
+            while (i < n && ch(r, c + i) == static_cast<unsigned char>(wanted[static_cast<std::size_t>(i)])) ++i;
+            if (i == n && apart(r, c - 1, -1) && apart(r, c + n, 1)) found.emplace_back(r, c);
+        }
+    return found;
+}
+
+std::optional<std::pair<int, int>> ScriptedTest::item_at(std::string_view text) const {
+    const auto found = items_at(text);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+bool ScriptedTest::item_highlighted(std::string_view text) const {
+    for (const auto& [r, c] : items_at(text))
+        if (attr_at(r, c) == colours().selected_text) return true;
+    return false;
+}
+
+std::optional<std::pair<int, int>> ScriptedTest::bar_at() const {
+    for (int r = 0; r < platform::VideoBuffer::kRows; ++r)
+        for (int c = 0; c < platform::VideoBuffer::kCols; ++c)
+            if (attr_at(r, c) == colours().selected_text) return std::pair{r, c};
+    return std::nullopt;
+}
+
+void ScriptedTest::move_to_item(std::string_view text) { look_for_item(std::string(text), 0, -1); }
+
+// Down goes through a column; where it goes no further down (the column
+// wrapped, or the menu is one row) Right takes the bar to the next column.
+void ScriptedTest::look_for_item(const std::string& text, int moves, int row_before_down) {
+    constexpr int kMostMoves = 100;  // more than any menu needs
+    pc.check([this, text, moves, row_before_down] {
+        const auto bar = bar_at();
+        if (!item_at(text)) {
+            ADD_FAILURE() << "no item \"" << text << "\" on the screen\n" << screen();
+        } else if (!bar || moves > kMostMoves) {
+            ADD_FAILURE() << "no bar reaches \"" << text << "\"\n" << screen();
+        } else if (!item_highlighted(text)) {
+            const bool down = row_before_down < 0 || bar->first > row_before_down;
+            pc.extended(down ? kDownKey : kRightKey);
+            look_for_item(text, moves + 1, down ? bar->first : -1);
+        }
+    });
+}
+
+void ScriptedTest::choose_item(std::string_view text) {
+    move_to_item(text);
+    pc.key('\r');
+}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,19 @@ protected:
     // The text followed by blanks up to n screen cells.
     static std::string padded(std::string text, int n);
 
+    // Menu items found by their text, never by their place: each place the
+    // screen shows text as a whole item (no word of its own beside it), as
+    // (row, column), from the top; the first of them; whether one of them
+    // stands under a menu's bar.
+    std::vector<std::pair<int, int>> items_at(std::string_view text) const;
+    std::optional<std::pair<int, int>> item_at(std::string_view text) const;
+    bool item_highlighted(std::string_view text) const;
+    // Script steps that move the bar of the menu on the screen (Down, and
+    // Right to the next column) until the item is highlighted, then choose it
+    // with Enter. The item is looked for when the program waits for them.
+    void move_to_item(std::string_view text);
+    void choose_item(std::string_view text);
+
     platform::ScriptedMachine pc;
 
     // Every screen the program waits on, and the last one, is checked for a
@@ -58,4 +72,7 @@ protected:
 
 private:
     std::string first_frame_fault_;
+    std::optional<std::pair<int, int>> bar_at() const;  // the first cell in the highlight colour
+    void look_for_item(const std::string& text, int moves, int row_before_down);
+    static constexpr int kDownKey = 80, kRightKey = 77;  // the second codes of the keys
 };

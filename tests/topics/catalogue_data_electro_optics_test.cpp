@@ -17,7 +17,7 @@ const Case kElectrostatics[] = {
     {"electrostatics.coulomb", "Separation", {{"Charge Q1", 1e-6}, {"Charge", -1e-6}, {"Force", 1}},
      {}, {}, "Negative Square Root Error."},
     {"electrostatics.field", "", {{"Charge", 1e-9}, {"Distance", 0.5}},
-     {{"Electric field", 35.96721877782946}, {"Voltage", 17.98360938891473}}},
+     {{"Electric field", 35.96721877782946}, {"Electric potential", 17.98360938891473}}},
     {"electrostatics.capacitor", "", {{"Area", 0.02}, {"Distance between plates", 0.001}}, {{"Capacitance", 1.77e-10}}},
     {"electrostatics.capacitor", "", {{"Area", 0.02}, {"Distance between plates", 0}}, {}, {}, "divide by zero"},
     {"electrostatics.inductance", "", {{"Number of turns", 200}, {"Magnetic flux", 0.003}, {"Current", 1.5}},

@@ -1,28 +1,33 @@
 // Chemistry from its topic menu, by keys: each solver's whole work area once,
 // then the cases its paragraph names, the guards, and what reaches a register.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "topic_test_support.h"
 #include "registers/panel.h"
 #include "topics/chemistry.h"
+#include "topics/topic_menu.h"
 
 namespace {
 
 constexpr std::string_view kNotice = "The selections with the '*' have an INFO Screen.";
 
-enum Item { kIdealGas = 1, kVanDerWaals, kRms, kEnergy, kConversion, kReturn };
-constexpr int kColumns = 2;
+// The topic menu's items, found on the screen by their texts.
+enum Item { kIdealGas, kVanDerWaals, kRms, kEnergy, kConversion, kReturn };
+constexpr std::string_view kItemTexts[] = {"Ideal Gas Law",        "Real Gas - Van Der Waals", "Average Velocity of a gas",
+                                           "Energy Systems & gases", "Conversion Utility",       "Return to main menu"};
 enum Gas { kHelium = 1, kCarbonDioxide = 10 };
 
 class ChemistryTest : public TopicTest {
 protected:
-    RunEnd run_topic_menu() { return run(chemistry_menu); }
+    RunEnd run_topic_menu() { return run([] { ::run_topic_menu(chemistry_topic()); }); }
 
     // Opens a solver from the topic menu and picks its unknown (0: none);
     // for van der Waals also the gas.
-    void start(int item, int variable, int gas = 0) {
-        pick(item, kColumns);
+    void pick_topic(Item item) { choose_item(kItemTexts[item]); }
+    void start(Item item, int variable, int gas = 0) {
+        pick_topic(item);
         if (variable != 0) pick(variable);
         if (gas != 0) pick(gas);
     }
@@ -30,7 +35,8 @@ protected:
 
 struct WholeScreen {
     const char* name;
-    int item, variable, gas;
+    Item item;
+    int variable, gas;
     const char* keys;
     std::string screen;
     std::vector<Line> colours;  // the lines whose colour matters
@@ -141,7 +147,8 @@ TEST_F(ChemistryTest, EachSolversWholeWorkArea) {
 // The result lines a user reads and, saved to register 1, the value offered.
 struct ResultCase {
     const char* name;
-    int item, variable, gas;
+    Item item;
+    int variable, gas;
     const char* keys;
     std::vector<Line> lines;
     double saved;
@@ -265,7 +272,8 @@ TEST_F(ChemistryTest, TheGasBoxShowsTheMenuTextAndTheConstants) {
 TEST_F(ChemistryTest, F1AtMenusWithoutAnInformationScreenKeepsTheMenu) {
     struct Where {
         const char* name;
-        int item, variable;
+        Item item;
+        int variable;
         std::string_view title;
     } menus[] = {
         {"van der Waals variable menu", kVanDerWaals, 0, "Select Var"},
@@ -289,11 +297,11 @@ TEST_F(ChemistryTest, F1AtMenusWithoutAnInformationScreenKeepsTheMenu) {
 }
 
 TEST_F(ChemistryTest, IdealGasExplainsAtItsMenuAndItsHintGoesWithTheChoice) {
-    pick(kIdealGas, kColumns);
+    pick_topic(kIdealGas);
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(23, 14, 42), "Press F1 for information on Ideal Gas Law.");
 
-    pick(kIdealGas, kColumns);
+    pick_topic(kIdealGas);
     pc.extended(key::f1);
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_TRUE(screen_contains("IDEAL GAS LAW - If you confine a gas to a box and the density"));
@@ -314,7 +322,7 @@ TEST_F(ChemistryTest, KeysAtThePrompts) {
     EXPECT_NE(row(11).find("Enter Moles"), std::string::npos);
     EXPECT_FALSE(screen_contains("Information on"));
 
-    const int leaving[][3] = {{kEnergy, 0, 0}, {kVanDerWaals, 1, kHelium}, {kRms, 1, 0}};
+    const std::tuple<Item, int, int> leaving[] = {{kEnergy, 0, 0}, {kVanDerWaals, 1, kHelium}, {kRms, 1, 0}};
     for (const auto& [item, variable, gas] : leaving) {
         SCOPED_TRACE(item);
         start(item, variable, gas);
@@ -365,11 +373,11 @@ TEST_F(ChemistryTest, TopicMenuScreenAndItsWaysOut) {
     EXPECT_EQ(text_at(11, 42, 20), " Return to main menu");
     EXPECT_EQ(attr_at(9, 15), colours().selected_text);
 
-    pick(kReturn, kColumns);
+    pick_topic(kReturn);
     ASSERT_TRUE(run_topic_menu().returned);
     EXPECT_FALSE(screen_contains("> CHEMISTRY <"));
 
-    pick(kConversion, kColumns);
+    pick_topic(kConversion);
     pc.key(key::escape);  // the utility leaves on Escape
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(4, 33, 13), "> CHEMISTRY <");

@@ -7,21 +7,23 @@
 #include "topics/control_systems.h"
 #include "topics/electrostatics.h"
 #include "topics/quantum.h"
+#include "topics/topic_menu.h"
 #include "winkit/input.h"
 
 namespace {
 
 struct Screen {
     const char* name;
-    void (*menu)();
-    const char* first;  // before the moves down the topic menu
-    int downs;          // to the solver's item
-    const char* keys;   // Enter on the item, then the values
+    const TopicMenu& (*topic)();
+    std::string_view item;  // the solver's item in the topic menu
+    int downs;              // then in its variable menu
+    const char* keys;       // after them
     const char* block;  // rows 5 to 18 from column 1, over the save dialogue
 };
 
 const Screen kScreens[] = {
-    {"Coulomb, the force between two microcoulombs 1 m apart", electrostatics_menu, "\r", 2, "\r1e-6\r1e-6\r1\r",
+    {"Coulomb, the force between two microcoulombs 1 m apart", &electrostatics_topic, "Coulombs Law", 2,
+     "\r1e-6\r1e-6\r1\r",
      R"(
    Coulombs Law: This selection uses the formula      ╔══════════════════╗
    Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²   ║ SOLVE FOR FORCE  ║
@@ -38,7 +40,8 @@ const Screen kScreens[] = {
    Charge Q1        : 1.000e-006 coulombs
    Charge Q2        : 1.000e-006 coulombs
 )"},
-    {"Coulomb, separation of unlike charges: no real root", electrostatics_menu, "\r", 1, "\r1e-6\r-1e-6\r1\r",
+    {"Coulomb, separation of unlike charges: no real root", &electrostatics_topic, "Coulombs Law", 1,
+     "\r1e-6\r-1e-6\r1\r",
      R"(
    Coulombs Law: This selection uses the formula   ╔═══════════════════════╗
    Fe = k * q1*q2/r^2   where k = 8.988e9 N ∙ m²/C²║ SOLVE FOR SEPARATION  ║
@@ -55,7 +58,7 @@ const Screen kScreens[] = {
                         Negative Square Root Error.
 
 )"},
-    {"field and voltage of 1 nC at 1 m", electrostatics_menu, "", 1, "\r1e-9\r1\r",
+    {"field and voltage of 1 nC at 1 m", &electrostatics_topic, "Electric Field & Voltage Potential", 0, "1e-9\r1\r",
      R"(
     Calculation of electric field and voltage at x
     distance from a charged point particle, it assumes
@@ -72,7 +75,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"plate capacitor of 1 m² at 1 mm", electrostatics_menu, "", 2, "\r1\r0.001\r",
+    {"plate capacitor of 1 m² at 1 mm", &electrostatics_topic, "Parallel Plate Capacitor", 0, "1\r0.001\r",
      R"(
     This function calculates a Parallel Plate Capacitor
     A is in meters² and d is the distance between plates.
@@ -89,7 +92,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"inductance of 100 turns", electrostatics_menu, "", 4, "\r100\r0.01\r2\r",
+    {"inductance of 100 turns", &electrostatics_topic, "Inductance Defined", 0, "100\r0.01\r2\r",
      R"(
     This function calculates inductance by definition.
     The formula used is: L=NΦ/i where N=turns,i=current
@@ -106,7 +109,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"the sun at 5800 °K", quantum_menu, "", 0, "\r5800\r",
+    {"the sun at 5800 °K", &quantum_topic, "Spectral Radiancy", 0, "5800\r",
      R"(
 
 
@@ -123,7 +126,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"de Broglie at 100 V", quantum_menu, "", 1, "\r100\r",
+    {"de Broglie at 100 V", &quantum_topic, "De Broglie wavelength of electron as f(V)", 0, "100\r",
      R"(
          This function calculates the De Broglie wavelength of an
          electron which is accelerated by a potential V.
@@ -140,7 +143,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"Compton shift at 90°", quantum_menu, "", 2, "\r90\r",
+    {"Compton shift at 90°", &quantum_topic, "Compton Shift", 0, "90\r",
      R"(
                              --- COMPTONS SHIFT ---
 
@@ -157,7 +160,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"energy uncertainty over 1 ns", quantum_menu, "", 3, "\r\r1e-9\r",
+    {"energy uncertainty over 1 ns", &quantum_topic, "Uncertainty Principle (simple)", 0, "\r1e-9\r",
      R"(
 
          █ THE UNCERTAINTY PRINCIPLE █           ╔═════════════════════╗
@@ -174,7 +177,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"zeta from a 16.303 % overshoot", control_systems_menu, "", 0, "\r0\r16.303\r",
+    {"zeta from a 16.303 % overshoot", &control_systems_topic, "Overshoot Percent - OS%", 0, "0\r16.303\r",
      R"(
 
                        Solve for either zeta or Overshoot.
@@ -191,7 +194,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"settling and peak time, zeta 0.5, wn 2", control_systems_menu, "", 1, "\r0.5\r2\r",
+    {"settling and peak time, zeta 0.5, wn 2", &control_systems_topic, "Settling Time/Peak", 0, "0.5\r2\r",
      R"(
 
                     Solve for Settling Time and Time to peak
@@ -214,11 +217,11 @@ class ElectroQuantumControlScreens : public ScriptedTest {};
 
 TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
     for (const Screen& s : kScreens) {
-        pc.type(s.first);
+        choose_item(s.item);
         for (int i = 0; i < s.downs; ++i) pc.extended(key::down);
         pc.type(s.keys);
         pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(kSaveMenuRows)) << s.name; });
-        run(s.menu);
+        run([&] { run_topic_menu(s.topic()); });
     }
 }
 
@@ -227,20 +230,20 @@ TEST_F(ElectroQuantumControlScreens, EachSolverAfterOneCalculation) {
 TEST_F(ElectroQuantumControlScreens, AnErrorPassOffersTheLastResultOfTheVisit) {
     struct Offered {
         const char* name;
-        int downs;
-        const char* keys;  // Enter on the item, a pass, New values, a pass without a result, Save 3
+        const char* item;
+        const char* keys;  // a pass, New values, a pass without a result, Save 3
         double saved;
     } cases[] = {
-        {"field and voltage", 1, "\r1e-9\r1\rn1e-9\r0\r s3\r", 8.991804694456771},  // 1e-9 / 1.1121237993708601e-10
-        {"plate capacitor", 2, "\r1\r0.001\rn5\r0\r s3\r", 8.85e-9},
-        {"inductance", 4, "\r100\r0.01\r2\rn1\r1\r0\r s3\r", 0.5},
-        {"field and voltage, no pass had one", 1, "\r1e-9\r0\r s3\r", 0.0},
+        {"field and voltage", "Electric Field & Voltage Potential", "1e-9\r1\rn1e-9\r0\r s3\r", 8.991804694456771},  // 1e-9 / 1.1121237993708601e-10
+        {"plate capacitor", "Parallel Plate Capacitor", "1\r0.001\rn5\r0\r s3\r", 8.85e-9},
+        {"inductance", "Inductance Defined", "100\r0.01\r2\rn1\r1\r0\r s3\r", 0.5},
+        {"field and voltage, no pass had one", "Electric Field & Voltage Potential", "1e-9\r0\r s3\r", 0.0},
     };
     for (const Offered& c : cases) {
         registers()[3] = -1.0;
-        for (int i = 0; i < c.downs; ++i) pc.extended(key::down);
+        choose_item(c.item);
         pc.type(c.keys);
-        run(electrostatics_menu);
+        run([] { ::run_topic_menu(electrostatics_topic()); });
         EXPECT_NEAR(registers()[3], c.saved, 1e-15) << c.name;
     }
 }
@@ -253,7 +256,7 @@ class CoulombPasses : public ScriptedTest {};
 
 TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
     // Force first, then New values and Charge: Q1, the separation and the force are asked.
-    pc.type("\r");
+    choose_item("Coulombs Law");
     pc.extended(key::down);
     pc.extended(key::down);
     pc.type("\r1e-6\r1e-6\r1\rN");
@@ -270,13 +273,13 @@ TEST_F(CoulombPasses, ASecondPassForAnotherUnknownAsksForEveryOtherValue) {
         EXPECT_EQ(text_at(13, 47, 9), "0.00899 N");
         EXPECT_EQ(text_at(18, 4, 38), "Charge Q2        : 1.000e-006 coulombs");
     });
-    run(electrostatics_menu);
+    run([] { ::run_topic_menu(electrostatics_topic()); });
 }
 
 // The pass after another leaves nothing of it: no piece of its caption box
 // beside the new one, and no prompt row it asked that this pass does not.
 TEST_F(CoulombPasses, ANewPassLeavesNothingOfTheOneBefore) {
-    pc.type("\r");
+    choose_item("Coulombs Law");
     pc.extended(key::down);  // Separation
     pc.type("\r1e-6\r1e-6\r1\rN");
     pc.extended(key::down);  // Force
@@ -287,19 +290,18 @@ TEST_F(CoulombPasses, ANewPassLeavesNothingOfTheOneBefore) {
         EXPECT_EQ(text_at(13, 4, 75), std::string(75, ' ')) << "the force is solved for, not asked";
         EXPECT_EQ(text_at(12, 4, 42), "Enter distance between them (in meters)  :");
     });
-    run(electrostatics_menu);
+    run([] { ::run_topic_menu(electrostatics_topic()); });
 }
 
 TEST_F(CoulombPasses, TheMomentumCaptionStandsInAFrameOfItsOwnColour) {
-    for (int i = 0; i < 3; ++i) pc.extended(key::down);
-    pc.type("\r");
+    choose_item("Uncertainty Principle (simple)");
     for (int i = 0; i < 3; ++i) pc.extended(key::down);
     pc.type("\r");
     pc.check([&] {
         EXPECT_TRUE(screen_contains("Momentum Uncertianty"));
         EXPECT_EQ(attr_at(6, 50), colours().menu_box);
     });
-    run(quantum_menu);
+    run([] { ::run_topic_menu(quantum_topic()); });
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "registers/panel.h"
 #include "topic_test_support.h"
+#include "registers/panel.h"
 #include "topics/optics.h"
+#include "topics/topic_menu.h"
 
 namespace {
 
 constexpr std::string_view kNotice = "Indexes: CRC Handbook of Chemistry & Physics; Halliday & Resnick.";
 
-enum Item { kCritical = 1, kBrewster, kInterference, kRayleigh, kSpeed, kConversion, kReturn };
+// The topic menu's items, found on the screen by their texts.
+enum Item { kCritical, kBrewster, kInterference, kRayleigh, kSpeed, kConversion, kReturn };
+constexpr std::string_view kItemTexts[] = {"Total Internal Reflection", "Brewsters Law",      "Interference Patterns",
+                                           "Rayleigh's Criterion",      "Speed of light in medium", "Conversion Utility",
+                                           "Return to main menu"};
 enum Material { kVacuum = 1, kWater = 3, kSugar = 6, kDiamond = 14, kOwn = 15 };
 
 // The second material menu, left standing at column 50.
@@ -26,11 +31,12 @@ constexpr std::string_view kMaterialMenu[] = {
 
 class OpticsTest : public TopicTest {
 protected:
-    RunEnd run_topic_menu() { return run(optics_menu); }
+    RunEnd run_topic_menu() { return run([] { ::run_topic_menu(optics_topic()); }); }
 
     // Opens a solver from the topic menu and picks its unknown (0: none).
-    void start(int item, int variable = 0) {
-        pick(item);
+    void pick_topic(Item item) { choose_item(kItemTexts[item]); }
+    void start(Item item, int variable = 0) {
+        pick_topic(item);
         if (variable != 0) pick(variable);
     }
     // The material menus open on a given item; these keys move from there.
@@ -51,7 +57,8 @@ protected:
 
 struct WholeScreen {
     const char* name;
-    int item, variable;
+    Item item;
+    int variable;
     std::function<void()> keys;
     std::string screen;
     std::vector<Line> colours;  // the lines whose colour matters
@@ -172,7 +179,7 @@ struct Medium {
 
 struct AngleCase {
     const char* name;
-    int item;
+    Item item;
     Medium n1, n2;
     std::vector<Line> lines;
 };
@@ -309,7 +316,8 @@ TEST_F(OpticsTest, InterferencePromptKeys) {
 // The result lines a user reads and, saved to register 1, the value offered.
 struct ResultCase {
     const char* name;
-    int item, variable;
+    Item item;
+    int variable;
     const char* keys;
     std::vector<Line> lines;
     double saved;
@@ -353,7 +361,8 @@ TEST_F(OpticsTest, ResultLinesAndTheValueSaved) {
 TEST_F(OpticsTest, ZerosShowTheBoxAndOfferZero) {
     const struct {
         const char* name;
-        int item, variable;
+        Item item;
+    int variable;
         const char* keys;
     } cases[] = {
         {"separation with no lens", kRayleigh, 3, "5.5e-7\r0\r"},
@@ -390,11 +399,11 @@ TEST_F(OpticsTest, TopicMenuScreenAndItsWaysOut) {
     EXPECT_EQ(text_at(14, 26, 19), "Return to main menu");
     EXPECT_EQ(attr_at(8, 26), colours().selected_text);
 
-    pick(kReturn);
+    pick_topic(kReturn);
     ASSERT_TRUE(run_topic_menu().returned);
     EXPECT_FALSE(screen_contains("> OPTICS <"));
 
-    pick(kConversion);
+    pick_topic(kConversion);
     pc.key(key::escape);
     ASSERT_TRUE(run_topic_menu().script_ended);
     EXPECT_EQ(text_at(4, 34, 10), "> OPTICS <");

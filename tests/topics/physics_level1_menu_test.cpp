@@ -1,5 +1,7 @@
 // The Physics - Level 1 topic menu: its screen, its memory of the item last
 // used, the two tools and the ways out.
+#include <functional>
+
 #include "physics_level1_test_support.h"
 #include "registers/panel.h"
 
@@ -27,29 +29,23 @@ TEST_F(PhysicsLevel1Menu, ShowsPanelSectionTitleNoticeAndItems) {
     EXPECT_EQ(attr_at(23, 14), colours().menu_text);
 
     EXPECT_NE(row(7).find("Select Option"), std::string::npos);
-    for (int item = 1; item <= 9; ++item) {
-        const std::string_view text = kItems[item - 1];
-        EXPECT_EQ(text_at(item_row(item), item_col(), static_cast<int>(text.size())), text) << item;
-    }
-    EXPECT_TRUE(topic_item_highlighted(1));
+    expect_items_in_order(kItems);
+    EXPECT_TRUE(item_highlighted(kItems[0]));
 }
 
 TEST_F(PhysicsLevel1Menu, EveryWayOutReturnsToABareTopicFrame) {
     struct Way {
         const char* name;
-        void (*keys)(platform::ScriptedMachine&);
+        std::function<void()> keys;
     };
     const Way ways[] = {
-        {"Return to main menu", [](platform::ScriptedMachine& m) {
-             for (int i = 1; i < 9; ++i) m.extended(key::down);
-             m.type("\r");
-         }},
-        {"Escape", [](platform::ScriptedMachine& m) { m.key(key::escape); }},
-        {"F1", [](platform::ScriptedMachine& m) { m.extended(key::f1); }},
+        {"Return to main menu", [this] { choose_item("Return to main menu"); }},
+        {"Escape", [this] { pc.key(key::escape); }},
+        {"F1", [this] { pc.extended(key::f1); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        way.keys(pc);
+        way.keys();
         ASSERT_TRUE(run_topic_menu().returned);
         EXPECT_NE(row(1).find("≡ SOLVARIUM ≡"), std::string::npos);
         EXPECT_FALSE(screen_contains("Select Option"));
@@ -58,23 +54,23 @@ TEST_F(PhysicsLevel1Menu, EveryWayOutReturnsToABareTopicFrame) {
 }
 
 TEST_F(PhysicsLevel1Menu, ComesBackWithTheItemJustUsedHighlighted) {
-    pick(3);           // Hooke's Law
-    pick(4);           // its "Exit to previous menu"
+    choose_item("Hooke's Law");
+    choose_item("Exit to previous menu");
     ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_TRUE(topic_item_highlighted(3));
-    EXPECT_FALSE(topic_item_highlighted(1));
+    EXPECT_TRUE(item_highlighted("Hooke's Law"));
+    EXPECT_FALSE(item_highlighted(kItems[0]));
     EXPECT_EQ(text_at(23, 14, static_cast<int>(kNotice.size())), kNotice);
 }
 
 TEST_F(PhysicsLevel1Menu, TheToolsReturnToARebuiltTopicScreen) {
-    for (int item : {7, 8}) {
-        SCOPED_TRACE(item);
-        pick(item);
+    for (const std::string_view tool : {"Conversion Utility", "SV Calculator"}) {
+        SCOPED_TRACE(tool);
+        choose_item(tool);
         pc.key(key::escape);  // both tools leave on Escape
         ASSERT_TRUE(run_topic_menu().script_ended);
         EXPECT_EQ(text_at(4, 29, 21), kSection);
         EXPECT_EQ(text_at(23, 14, static_cast<int>(kNotice.size())), kNotice);
-        EXPECT_TRUE(topic_item_highlighted(item));
+        EXPECT_TRUE(item_highlighted(tool));
     }
 }
 

@@ -6,15 +6,15 @@ namespace {
 
 struct Screen {
     const char* name;
-    int item;
-    const char* keys;   // after the item is picked
-    const char* block;  // rows 5 to 18 from column 1
+    std::string_view item;  // the solver's item in the topic menu
+    const char* keys;       // after the item is picked
+    const char* block;      // rows 5 to 18 from column 1
     bool save_menu = true;  // on rows 19 to 21, else they are blank
 };
 
 // Positions as the solvers' paragraphs give them; the numbers worked out by hand.
 const Screen kScreens[] = {
-    {"Newton, solving for force with the default acceleration", 1, "\r2\r\r",
+    {"Newton, solving for force with the default acceleration", "Newtons Second Law", "\r2\r\r",
      R"(
          Newtons Second Law -> F = ma
          Force = Mass times Acceleration        ╔══════════════════╗
@@ -31,7 +31,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"momentum from mass and velocity", 2, "\r3\r4\r",
+    {"momentum from mass and velocity", "Momentum", "\r3\r4\r",
      R"(
          Simple Momentum   --> P = mv
                                                 ╔═════════════════════╗
@@ -48,7 +48,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"Hooke, the force of a stretched spring", 3, "\r5\r2\r",
+    {"Hooke, the force of a stretched spring", "Hooke's Law", "\r5\r2\r",
      R"(
          This function solves Hooke's Law :      ╔══════════════════╗
          F = -kx                                 ║ SOLVE FOR FORCE  ║
@@ -65,7 +65,7 @@ const Screen kScreens[] = {
 
 
 )"},
-    {"wave numbers at 2 m", 4, "2\r",
+    {"wave numbers at 2 m", "Wave Numbers", "2\r",
      R"(
                          █ Traveling Sinusoidal Waves █
 
@@ -83,7 +83,7 @@ const Screen kScreens[] = {
 
 )",
      false},
-    {"wave velocity from the string mass", 5, "100\r0\r2\r0.02\r",
+    {"wave velocity from the string mass", "Wave Velocity along a string", "100\r0\r2\r0.02\r",
      R"(
 
                         █ Wave velocity along a string █
@@ -101,7 +101,7 @@ const Screen kScreens[] = {
 
 )",
      false},
-    {"circular motion", 6, "3\r2\r",
+    {"circular motion", "Uniform Circular Motion", "3\r2\r",
      R"(
                           █ Uniform Circular Motion █
 
@@ -122,7 +122,7 @@ const Screen kScreens[] = {
 
 TEST_F(PhysicsLevel1Test, EachSolverAfterOneCalculation) {
     for (const Screen& s : kScreens) {
-        pick(s.item);
+        choose_item(s.item);
         pc.type(s.keys);
         pc.check([&] { EXPECT_EQ(work_area(), s.block + 1 + std::string(s.save_menu ? kSaveMenuRows : "\n\n\n")) << s.name; });
         run_topic_menu();
@@ -130,7 +130,7 @@ TEST_F(PhysicsLevel1Test, EachSolverAfterOneCalculation) {
 }
 
 TEST_F(PhysicsLevel1Test, TheColoursOfHeadingsPromptsFieldsAndResults) {
-    pick(1);
+    choose_item("Newtons Second Law");
     pc.type("\r2\r\r");
     pc.check([&] {
         EXPECT_EQ(attr_at(5, 10), colours().menu_box);   // heading

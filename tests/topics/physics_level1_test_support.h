@@ -5,5 +5,5 @@
 
 class PhysicsLevel1Test : public TopicMenuTest {
 protected:
-    PhysicsLevel1Test() : TopicMenuTest(physics_level1_topic(), physics_level1_menu) {}
+    PhysicsLevel1Test() : TopicMenuTest(physics_level1_topic()) {}
 };

@@ -34,7 +34,8 @@ TEST_F(PhysicsLevel2Energy, MechanicalEnergyWithTheDefaultGravity) {
 
 struct Case {
     const char* name;
-    int item, variable;
+    Item item;
+    int variable;
     const char* keys;
     std::vector<Line> lines;
     double offered;
@@ -131,7 +132,8 @@ TEST_F(PhysicsLevel2Energy, AngularFrequencySolvedForTheSpringConstant) {
 TEST_F(PhysicsLevel2Energy, RefusalsOfferZero) {
     struct Refusal {
         const char* name;
-        int item, variable;
+        Item item;
+        int variable;
         const char* keys;
         std::string_view message;  // empty: the divide-by-zero box
     } refusals[] = {
@@ -162,7 +164,7 @@ TEST_F(PhysicsLevel2Energy, RefusalsOfferZero) {
 }
 
 TEST_F(PhysicsLevel2Energy, VariableMenusKeepTheirChoiceIgnoreF1AndLeaveByTheirLastItem) {
-    for (int item : {kKinetic, kAngularFrequency}) {
+    for (Item item : {kKinetic, kAngularFrequency}) {
         SCOPED_TRACE(item);
         start(item, 3, "2\r2\rn@");  // New values, then F1 at the menu
         ASSERT_TRUE(run_topic_menu().script_ended);

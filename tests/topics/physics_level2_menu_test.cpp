@@ -1,5 +1,7 @@
 // The Physics - Level 2 topic menu: its screen, its memory of the item last
 // used, the conversion utility and the ways out.
+#include <functional>
+
 #include "physics_level2_test_support.h"
 #include "registers/panel.h"
 
@@ -36,20 +38,16 @@ TEST_F(PhysicsLevel2Menu, ShowsPanelSectionTitleNoticeAndSixteenItemsInTwoColumn
 TEST_F(PhysicsLevel2Menu, EveryWayOutReturnsToABareTopicFrame) {
     struct Way {
         const char* name;
-        void (*keys)(platform::ScriptedMachine&);
+        std::function<void()> keys;
     };
     const Way ways[] = {
-        {"Return to main menu", [](platform::ScriptedMachine& m) {
-             for (int i = 0; i < 7; ++i) m.extended(key::down);
-             m.extended(key::right);
-             m.type("\r");
-         }},
-        {"Escape", [](platform::ScriptedMachine& m) { m.key(key::escape); }},
-        {"F1", [](platform::ScriptedMachine& m) { m.extended(key::f1); }},
+        {"Return to main menu", [this] { pick_topic(kReturn); }},
+        {"Escape", [this] { pc.key(key::escape); }},
+        {"F1", [this] { pc.extended(key::f1); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        way.keys(pc);
+        way.keys();
         ASSERT_TRUE(run_topic_menu().returned);
         EXPECT_NE(row(1).find("≡ SOLVARIUM ≡"), std::string::npos);
         EXPECT_FALSE(screen_contains("Select Formula Option"));
@@ -59,7 +57,7 @@ TEST_F(PhysicsLevel2Menu, EveryWayOutReturnsToABareTopicFrame) {
 
 // After a solver the highlight stays on its item; a new visit starts on item 1.
 TEST_F(PhysicsLevel2Menu, RemembersTheItemJustUsedUntilItIsLeft) {
-    for (int item : {kKinematics2, kKinetic, kCentreOfMass, kRotational}) {
+    for (Item item : {kKinematics2, kKinetic, kCentreOfMass, kRotational}) {
         SCOPED_TRACE(item);
         pick_topic(item);
         pc.key(key::escape);  // every one of them leaves on Escape at its first step

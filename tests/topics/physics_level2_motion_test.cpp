@@ -41,7 +41,8 @@ TEST_F(PhysicsLevel2Motion, KinematicsOneSolvedForTheInitialVelocity) {
 TEST_F(PhysicsLevel2Motion, KinematicsResultLines) {
     struct Case {
         const char* name;
-        int item, variable;
+        Item item;
+        int variable;
         const char* keys;
         std::vector<Line> lines;
     } cases[] = {

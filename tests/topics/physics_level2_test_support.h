@@ -6,32 +6,35 @@
 
 #include "topic_test_support.h"
 #include "topics/physics_level2.h"
+#include "topics/topic_menu.h"
 #include "winkit/input.h"
 #include "winkit/screen.h"
 
 namespace level2 {
 
-// The topic menu's items.
+// The topic menu's items, found on the screen by their texts (kItemTexts).
 enum Item {
-    kKinematics1 = 1, kKinematics2, kProjectile, kDrag, kParticleWork, kPotential, kCentreOfMass, kGravitational,
+    kKinematics1, kKinematics2, kProjectile, kDrag, kParticleWork, kPotential, kCentreOfMass, kGravitational,
     kDoppler, kRotational, kAngularFrequency, kKinetic, kSpring, kMechanical, kConversion, kReturn
+};
+inline constexpr std::string_view kItemTexts[] = {
+    "Kinematics - Eq #1", "Kinematics - Eq #2", "Projectile Motion", "Drag Force",
+    "Work by particle acceleration", "Potential Energy", "Center of Mass (simple)", "Gravitational",
+    "Dopler Shift (sound)", "Rotational Inertia", "Angular Frequency w=√(k/m)", "Kinetic Energy",
+    "Work done by a spring", "Mechanical Energy", "Conversion Utility", "Return to main menu",
 };
 
 // Keys typed from the topic menu into a solver, for tables of cases.
 struct SolverKeys {
     const char* name;
-    int item, variable;  // the topic item and the item of its variable menu (0: none)
+    Item item;
+    int variable;  // the item of its variable menu (0: none)
     const char* keys;
 };
 
 class PhysicsLevel2Test : public ScriptedTest {
 protected:
-    // The topic menu has two columns: Down moves by a row of two.
-    void pick_topic(int item) {
-        for (int i = 0; i < (item - 1) / 2; ++i) pc.extended(key::down);
-        if (item % 2 == 0) pc.extended(key::right);
-        pc.type("\r");
-    }
+    void pick_topic(Item item) { choose_item(kItemTexts[item]); }
     // A one-column menu freshly opened on its first item.
     void pick(int item) {
         for (int i = 1; i < item; ++i) pc.extended(key::down);
@@ -47,22 +50,22 @@ protected:
         }
     }
     // Opens a solver from the topic menu, picks its unknown (0: none) and types keys.
-    void start(int item, int variable, std::string_view keys) {
+    void start(Item item, int variable, std::string_view keys) {
         pick_topic(item);
         if (variable != 0) pick(variable);
         type(keys);
     }
 
-    RunEnd run_topic_menu() { return run(physics_level2_menu); }
+    RunEnd run_topic_menu() { return run([] { ::run_topic_menu(physics_level2_topic()); }); }
 
     // The solver's screen once the keys are typed from the topic menu.
-    std::string work_area_after(int item, int variable, std::string_view keys) {
+    std::string work_area_after(Item item, int variable, std::string_view keys) {
         start(item, variable, keys);
         EXPECT_TRUE(run_topic_menu().script_ended);
         return work_area();
     }
     // Runs the keys from the topic menu and saves what the pass offers in register 9.
-    double offered(int item, int variable, std::string_view keys) {
+    double offered(Item item, int variable, std::string_view keys) {
         reset_program();
         registers()[9] = -1.0;
         start(item, variable, keys);
@@ -80,12 +83,7 @@ protected:
     }
     bool work_area_clear() const { return work_area() == std::string(17, '\n'); }
 
-    // Where the topic menu shows item n: rows 8 to 15, columns 11 and 42.
-    static int item_row(int item) { return 8 + (item - 1) / 2; }
-    static int item_col(int item) { return item % 2 == 1 ? 11 : 42; }
-    bool topic_item_highlighted(int item) const {
-        return attr_at(item_row(item), item_col(item)) == colours().selected_text;
-    }
+    bool topic_item_highlighted(Item item) const { return item_highlighted(kItemTexts[item]); }
 };
 
 }  // namespace level2

@@ -6,20 +6,6 @@ namespace {
 
 constexpr std::string_view kSection = "> RELATIVITY <";
 
-constexpr std::string_view kItems[] = {"Kinetic Energy",
-                                       "Momentum",
-                                       "Calculate Lorentz Factor",
-                                       "Relativistic Mass",
-                                       "Time Dialation/Length Contraction in S'",
-                                       "Relativistic Velocity Law",
-                                       "Total Energy",
-                                       "Relativistic Velocity for a 3d Frame",
-                                       "Doppler Shift",
-                                       "Relativistic Acceleration",
-                                       "SV Calculator",
-                                       "Conversion Utility",
-                                       "Return to main menu"};
-
 using RelativityMenu = RelativityTest;
 
 TEST_F(RelativityMenu, ShowsPanelSectionTitleAndThirteenItemsWithoutANotice) {
@@ -29,11 +15,8 @@ TEST_F(RelativityMenu, ShowsPanelSectionTitleAndThirteenItemsWithoutANotice) {
     EXPECT_EQ(text_at(1, 10, 15), "#1 = 0.000e+000");
     EXPECT_NE(row(6).find("Select Function"), std::string::npos);
     EXPECT_EQ(text_at(6, 17, 1), "╔");
-    for (int item = 1; item <= 13; ++item) {
-        const std::string_view text = kItems[item - 1];
-        EXPECT_EQ(text_at(item_row(item), item_col(), static_cast<int>(text.size())), text) << item;
-    }
-    EXPECT_TRUE(topic_item_highlighted(1));
+    expect_items_in_order(kRelativityItems);
+    EXPECT_TRUE(topic_item_highlighted(kKinetic));
     EXPECT_EQ(text_at(23, 14, 65), std::string(65, ' '));
 }
 
@@ -51,7 +34,7 @@ TEST_F(RelativityMenu, ReturnEscapeAndF1LeaveToABareTopicFrame) {
 }
 
 TEST_F(RelativityMenu, TheToolsAndTheSolversComeBackToTheItemUsed) {
-    for (int item : {kCalculator, kConversion}) {
+    for (RelativityItem item : {kCalculator, kConversion}) {
         SCOPED_TRACE(item);
         pick(item);
         pc.key(key::escape);  // both tools leave on Escape

@@ -33,7 +33,7 @@ struct Colours {
 
 struct Screen {
     const char* name;
-    int item;
+    RelativityItem item;
     const char* keys;
     std::vector<Text> texts;
     std::vector<Colours> colours;
@@ -148,7 +148,7 @@ const Screen kScreens[] = {
 
 class RelativitySolvers : public RelativityTest {
 protected:
-    void start(int item, std::string_view keys) {
+    void start(RelativityItem item, std::string_view keys) {
         pick(item);
         pc.type(keys);
     }
@@ -170,7 +170,7 @@ TEST_F(RelativitySolvers, EachSolversWorkAreaAfterOnePass) {
 // asked again, empty, on the same row.
 TEST_F(RelativitySolvers, TheRangeTestedVelocityFieldAsksAgain) {
     struct Field {
-        int item;
+        RelativityItem item;
         const char* before;  // the keys up to the field
         int row, col;        // the field
     } fields[] = {{kMass, "2\r", 11, 42}, {kDilation, "1\r", 12, 43}};
@@ -223,7 +223,7 @@ TEST_F(RelativitySolvers, TheRangeTestedFieldRecallsARegister) {
 
 // Escape in the range-tested field leaves the solver, as at every prompt.
 TEST_F(RelativitySolvers, EscapeInTheRangeTestedFieldLeavesTheSolver) {
-    for (int item : {kMass, kDilation}) {
+    for (RelativityItem item : {kMass, kDilation}) {
         SCOPED_TRACE(item);
         start(item, "1\r5e8\r2\x1b");
         ASSERT_TRUE(run_topic_menu().script_ended);
@@ -245,7 +245,7 @@ TEST_F(RelativitySolvers, F1AtTheDisplacementTakesTheValue) {
 TEST_F(RelativitySolvers, LinesInPlaceOfAResult) {
     struct Case {
         const char* name;
-        int item;
+        RelativityItem item;
         const char* keys;
         std::vector<Text> lines;
         Colour colour;
@@ -278,7 +278,7 @@ TEST_F(RelativitySolvers, LinesInPlaceOfAResult) {
 TEST_F(RelativitySolvers, OutOfRangeBoxes) {
     struct Case {
         const char* name;
-        int item;
+        RelativityItem item;
         const char* keys;
         std::string_view text;
     } cases[] = {
@@ -321,7 +321,7 @@ TEST_F(RelativitySolvers, LightAgainstLightIsADivisionByZero) {
 TEST_F(RelativitySolvers, WhatIsOfferedForSaving) {
     struct Case {
         const char* name;
-        int item;
+        RelativityItem item;
         const char* keys;
         double stored;
     } cases[] = {

@@ -31,20 +31,29 @@ void ScriptedMachine::type(std::string_view utf8_text) {
     for (char c : utf8_to_cp437(utf8_text)) key(static_cast<unsigned char>(c));
 }
 
-void ScriptedMachine::key(int code) { script_.push_back(Keys{{code}}); }
+void ScriptedMachine::add(Step step) {
+    if (!check_running_) {
+        script_.push_back(std::move(step));
+        return;
+    }
+    script_.insert(script_.begin() + static_cast<std::ptrdiff_t>(steps_from_check_), std::move(step));
+    ++steps_from_check_;
+}
 
-void ScriptedMachine::extended(int second_code) { script_.push_back(Keys{{0, second_code}}); }
+void ScriptedMachine::key(int code) { add(Keys{{code}}); }
 
-void ScriptedMachine::click(int row, int col) { script_.push_back(Click{row, col, false}); }
+void ScriptedMachine::extended(int second_code) { add(Keys{{0, second_code}}); }
 
-void ScriptedMachine::click_with_right_held(int row, int col) { script_.push_back(Click{row, col, true}); }
+void ScriptedMachine::click(int row, int col) { add(Click{row, col, false}); }
 
-void ScriptedMachine::move_mouse(int row, int col) { script_.push_back(Move{row, col}); }
-void ScriptedMachine::turn_wheel(int notches) { script_.push_back(Wheel{notches}); }
+void ScriptedMachine::click_with_right_held(int row, int col) { add(Click{row, col, true}); }
 
-void ScriptedMachine::set_clock(LocalTime t) { script_.push_back(Clock{t}); }
+void ScriptedMachine::move_mouse(int row, int col) { add(Move{row, col}); }
+void ScriptedMachine::turn_wheel(int notches) { add(Wheel{notches}); }
 
-void ScriptedMachine::check(std::function<void()> at_this_step) { script_.push_back(Check{std::move(at_this_step)}); }
+void ScriptedMachine::set_clock(LocalTime t) { add(Clock{t}); }
+
+void ScriptedMachine::check(std::function<void()> at_this_step) { add(Check{std::move(at_this_step)}); }
 
 std::optional<std::string> ScriptedMachine::environment(const std::string& name) const {
     const auto it = environment_variables.find(name);
@@ -62,7 +71,7 @@ bool ScriptedMachine::print(const std::string& bytes) {
     return true;
 }
 
-void ScriptedMachine::let_time_pass() { script_.push_back(Pause{}); }
+void ScriptedMachine::let_time_pass() { add(Pause{}); }
 
 std::optional<SteadyTime> ScriptedMachine::next_minute() const {
     // The scripted clock only moves by script steps; any deadline will do.
@@ -84,7 +93,10 @@ bool ScriptedMachine::take_input(bool block, std::optional<SteadyTime>) {
     while (!script_.empty() && std::holds_alternative<Check>(script_.front())) {
         const Check check = std::move(std::get<Check>(script_.front()));
         script_.pop_front();
+        check_running_ = true;
+        steps_from_check_ = 0;
         check.run();
+        check_running_ = false;
     }
     if (script_.empty()) throw ScriptEnded{};
     Step step = std::move(script_.front());

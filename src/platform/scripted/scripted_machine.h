@@ -39,13 +39,13 @@ public:
     void turn_wheel(int notches);           // the mouse wheel: down when positive
     void set_clock(LocalTime t);            // the clock moves when this step is taken
     // Runs a check of the test's when the program first waits at this point
-    // of the script, so one run can be looked at in several places.
+    // of the script, so one run can be looked at in several places. Steps
+    // the check scripts come next, before the rest of the script.
     void check(std::function<void()> at_this_step);
     void let_time_pass();                   // a wait sees its deadline pass, with no input
     // Looks at every screen the program waits on, before the script's own
     // checks: a test's rule that holds on every screen.
     std::function<void()> at_every_wait;
-    bool script_empty() const { return script_.empty(); }
 
     LocalTime clock{};
     bool has_colour = true;
@@ -97,7 +97,11 @@ private:
     struct Wheel { int notches; };
     using Step = std::variant<Keys, Click, Clock, Check, Move, Pause, Wheel>;
 
+    void add(Step step);
+
     std::deque<Step> script_;
+    bool check_running_ = false;
+    std::size_t steps_from_check_ = 0;
     std::filesystem::path dir_;
     bool release_pending_ = false;
     long polls_without_wait_ = 0;

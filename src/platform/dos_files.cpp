@@ -11,14 +11,11 @@ std::optional<std::string> read_file(std::string_view name, std::size_t bound) {
     return platform::read_file(machine().file(name), bound);
 }
 
-bool is_regular_file(std::string_view name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(machine().file(name), ec);
-}
-
 bool write_file(std::string_view name, std::string_view bytes) {
     return write_file_atomically(machine().file(name), bytes);
 }
+
+void remove_stale_temporaries(std::string_view name) { platform::remove_stale_temporaries(machine().file(name)); }
 
 bool file_exists(std::string_view name) { return platform::file_exists(machine().file(name)); }
 

@@ -13,9 +13,10 @@ namespace platform::dos {
 // The file up to bound bytes, or nothing when it is not a regular file or
 // cannot be read.
 std::optional<std::string> read_file(std::string_view name, std::size_t bound = kReadBound);
-bool is_regular_file(std::string_view name);
 bool write_file(std::string_view name, std::string_view bytes);
 bool file_exists(std::string_view name);
+// Clears away the temporaries that programs killed while writing the file left.
+void remove_stale_temporaries(std::string_view name);
 // A file already gone counts as deleted; false only when the deletion is refused.
 bool delete_file(std::string_view name);
 

@@ -1,17 +1,19 @@
 // Replacing a file as careful editors do: at every moment the file holds its
-// old contents or its new ones, and it keeps its mode, its owner and the
-// symbolic link that leads to it.
+// old values or its new ones, and it keeps its mode, its owner, its other
+// names and the symbolic link that leads to it.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/followed_links.h"
 
 namespace platform {
 namespace {
@@ -21,23 +23,6 @@ namespace fs = std::filesystem;
 // temporary of a program still writing from one left by a program killed.
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr std::size_t kRandomPart = 6;  // the XXXXXX of mkostemp
-constexpr int kMostLinks = 40;          // as many as the system follows
-
-// Where the path's symbolic links lead: the file to replace, or the name to
-// create when nothing stands there yet. Nothing for a loop of links or a
-// path that cannot lead to a file.
-std::optional<fs::path> link_target(fs::path path) {
-    for (int i = 0; i < kMostLinks; ++i) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::optional(path) : std::nullopt;
-        if (!S_ISLNK(st.st_mode)) return path;
-        std::error_code ec;
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec) return std::nullopt;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return std::nullopt;
-}
 
 // The process that made a temporary, from the part of its name after the
 // mark ("<pid>-XXXXXX", or "<pid>" as older versions named them); 0 when
@@ -57,10 +42,9 @@ pid_t temporary_owner(std::string_view rest) {
 
 bool process_alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-// A program killed between writing and renaming leaves its temporary; the
-// next write takes them away. Only regular files of ours whose program is
-// gone: another copy of the program may be writing at this moment.
-void remove_stale_temporaries(const fs::path& target) {
+// Only regular files of ours whose program is gone: another copy of the
+// program may be writing at this moment.
+void remove_temporaries_beside(const fs::path& target) {
     const std::string prefix = target.filename().string() + std::string(kTempMark);
     std::error_code ec;
     for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
@@ -117,33 +101,51 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
-// The old file's owner where the system allows it, and its mode. A file
-// that cannot keep its owner loses the set-id bits, as chown drops them.
-void take_over_attributes(int fd, const struct stat& old) {
-    bool owner_kept = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
-    if (!owner_kept) owner_kept = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    if (!owner_kept) {
-        // The group at least, where the user belongs to it.
-        [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    }
+// The old file's owner and mode; false when the system does not let the
+// new file have that owner. A group the user does not belong to is let go,
+// and the set-group-id bit with it, as chown drops it.
+bool take_over_attributes(int fd, const struct stat& old) {
+    if (old.st_uid != ::geteuid() && ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) return false;
+    const bool group_kept = old.st_gid == ::getegid() || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     mode_t mode = old.st_mode & 07777;
-    if (!owner_kept) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    if (!group_kept) mode &= ~static_cast<mode_t>(S_ISGID);
     ::fchmod(fd, mode);
+    return true;
 }
 
 // The directory refuses new or renamed entries (no write permission, an
 // immutable or sticky directory), while the file itself may be writable.
 bool directory_refused(int error) { return error == EACCES || error == EPERM; }
 
-// The last way to save a file whose directory is closed to us. The new bytes
-// are written before the old tail is cut, so a program killed between the
-// two leaves the new values first, where a reader finds them.
+// The new bytes over the old, blanks to the old length behind them: the
+// readers of our files pass over blanks, so the file reads as the new values
+// from the one write that puts them there. The first write carries a whole
+// read's worth of blanks; an old file longer still (not one of ours) gets
+// the rest of its blanks after it.
+bool write_padded(int fd, std::string_view bytes, off_t old_size) {
+    const auto old_length = static_cast<std::size_t>(old_size);
+    std::string first(bytes);
+    first.resize(std::max(first.size(), std::min(old_length, first.size() + kReadBound)), ' ');
+    if (!write_all(fd, first)) return false;
+    const std::string blanks(kReadBound, ' ');
+    for (std::size_t done = first.size(); done < old_length;) {
+        const std::size_t piece = std::min(blanks.size(), old_length - done);
+        if (!write_all(fd, std::string_view(blanks).substr(0, piece))) return false;
+        done += piece;
+    }
+    return true;
+}
+
+// The way to save a file that a rename would not keep as it is (its
+// directory closed to us, other names, an owner we cannot give). Padded,
+// flushed, then cut: a program killed at any point leaves the old values or
+// the new ones.
 bool rewrite_in_place(const fs::path& target, std::string_view bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && write_all(fd, bytes) &&
-              ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && write_padded(fd, bytes, st.st_size) &&
+              ::fsync(fd) == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     return ok;
 }
@@ -158,19 +160,25 @@ void sync_directory(const fs::path& dir) {
 
 }  // namespace
 
+void remove_stale_temporaries(const fs::path& path) {
+    if (const std::optional<fs::path> target = followed_path(path)) remove_temporaries_beside(*target);
+}
+
 bool write_file_atomically(const fs::path& path, std::string_view bytes) {
-    const std::optional<fs::path> target = link_target(path);
+    const std::optional<fs::path> target = followed_path(path);
     if (!target) return false;
     struct stat old {};
     const bool exists = ::lstat(target->c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0))
         return false;
-    remove_stale_temporaries(*target);
+    remove_temporaries_beside(*target);
+    // A rename would leave the other names with the old values.
+    if (exists && old.st_nlink > 1) return rewrite_in_place(*target, bytes);
 
     TemporaryFile temp(*target);
     if (!temp.created()) return exists && directory_refused(errno) && rewrite_in_place(*target, bytes);
-    if (exists) take_over_attributes(temp.fd(), old);
-    else ::fchmod(temp.fd(), new_file_mode());
+    if (exists && !take_over_attributes(temp.fd(), old)) return rewrite_in_place(*target, bytes);
+    if (!exists) ::fchmod(temp.fd(), new_file_mode());
     if (!write_all(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.close()) return false;
     if (!temp.rename_over(*target)) return exists && directory_refused(errno) && rewrite_in_place(*target, bytes);
     sync_directory(target->parent_path());

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/followed_links.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -11,8 +13,11 @@ namespace platform {
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t bound) {
     // Opened without waiting, then judged by what was opened: a pipe or
     // device in the file's place could keep the program waiting for ever,
-    // and a directory cannot be read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // and a directory cannot be read. The links are followed by our rule,
+    // and the file they lead to must not turn into a link meanwhile.
+    const std::optional<std::filesystem::path> target = followed_path(path);
+    if (!target) return std::nullopt;
+    const int fd = ::open(target->c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<std::string> text;

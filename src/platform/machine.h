@@ -61,9 +61,10 @@ public:
     virtual std::filesystem::path working_directory() const = 0;
     std::filesystem::path file(std::string_view name) const { return working_directory() / name; }
 
-    // The folder the companions are installed in, beside the program's own
-    // binary; empty when there is none.
-    virtual std::filesystem::path companion_directory() const = 0;
+    // The folders the companions came in, in the order they are looked in:
+    // the installed one (lib/solvarium beside the bin/ of the program's
+    // binary), then the binary's own folder (a build not installed).
+    virtual std::vector<std::filesystem::path> companion_directories() const = 0;
 
     // A variable of the environment the program reads (PATH, SHELL).
     virtual std::optional<std::string> environment(const std::string& name) const = 0;

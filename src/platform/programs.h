@@ -1,7 +1,8 @@
 // Starting a child program and waiting for it, as DOS's spawn with a PATH
 // search did: the name as given in the working directory first, then, when
-// the name has no directory part, each directory of PATH. Companions are
-// then looked for in the folder they were installed in.
+// the name has no directory part, each directory of PATH, taking only files
+// that nobody but the user or root can have put there. Companions are then
+// looked for in the folder they were installed in, and beside the binary.
 #pragma once
 #include <string>
 

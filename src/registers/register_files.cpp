@@ -70,6 +70,10 @@ std::string printed_register_list(const RegisterBank& bank) {
     return list + "\n\n";
 }
 
+void remove_stale_register_temporaries() {
+    for (const char* name : {kRegisterFile, kExchangeFile}) platform::dos::remove_stale_temporaries(name);
+}
+
 void write_register_file() {
     if (platform::dos::write_file(kRegisterFile, register_file_text(registers())))
         show_notice("Registers saved to 'solvari.reg'.", colours().menu_box, false);

@@ -35,6 +35,9 @@ ReadOutcome read_into_registers(const char* name);
 // The printed register list, byte for byte.
 std::string printed_register_list(const RegisterBank& bank);
 
+// At start: what writes of the two register files killed earlier left beside them.
+void remove_stale_register_temporaries();
+
 void write_register_file();  // utility "Write Registers"
 void read_register_file();   // utility "Read Registers"
 void print_registers();      // utility "Print Registers"

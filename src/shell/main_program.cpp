@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "calculator/calculator.h"
 #include "shell/companions.h"
+#include "registers/register_files.h"
 #include "shell/program_screens.h"
 #include "shell/status_panel.h"
 #include "shell/title_screen.h"
@@ -92,6 +93,7 @@ void start_up() {
     clear_screen();
     decimal_digits(3);
     program().monitor_flag = read_colour_settings();
+    remove_stale_register_temporaries();
     check_fonts_and_video();
     program().last_main_choice = 1;
     program().current_directory = platform::dos::current_directory();

@@ -83,13 +83,15 @@ bool write_config(int monitor_flag) {
 }
 
 int read_config() {
+    platform::dos::remove_stale_temporaries(kConfigName);
     // One byte past the bound tells a file too long to be ours.
     const std::optional<std::string> text = platform::dos::read_file(kConfigName, platform::kReadBound + 1);
     if (!text) {
         const int flag = take_display_defaults();
-        if (platform::dos::is_regular_file(kConfigName)) {
-            // There but unreadable: the user's colours are in it, so it stays
-            // as it is and this run makes do with the defaults.
+        if (platform::dos::file_exists(kConfigName)) {
+            // There but unreadable, or not a file at all (a pipe, a folder,
+            // a device, a link we do not follow): whatever the user put there
+            // stays as it is and this run makes do with the defaults.
             hold_notice("Zelpro.cfg cannot be read - default colors in use.", colours().error_message);
             return flag;
         }

@@ -20,7 +20,8 @@ back_at_main_menu_on() {
     expect_frame_corners
 }
 
-e2e_start_at_main_menu "PATH=$built:$PATH"
+# Not on PATH, and the working folder is another: they are found beside the binary.
+e2e_start_at_main_menu
 
 step "Formula-Constant List starts formlist.exe: a search narrows the list, the wheel scrolls it"
 start_item 5

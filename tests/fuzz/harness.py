@@ -58,6 +58,7 @@ class Scratch:
         self.keep = keep
         for d in (self.work, self.bin, self.ctl):
             os.makedirs(d)
+            os.chmod(d, 0o755)  # the user's own: the program takes the stand-ins found there
         # The spooler takes the job and says nothing.
         write_script(os.path.join(self.bin, "lp"), "cat >/dev/null")
         # The shell greets, and leaves at once.
@@ -74,6 +75,23 @@ class Scratch:
                          "printf \"%%e  \", 2 * $i }' svpasreg.dat > doubled && mv doubled svpasreg.dat\n"
                          % (rng.choice([9, 9, 4]) if rng else 9))
             write_script(os.path.join(self.work, name), child_body(mess, extra))
+
+    def companion_pid_file(self):
+        return os.path.join(self.ctl, "companion.pid")
+
+    def place_lingering_companions(self, rng):
+        """Companions that stay until they are ended, with the terminal made
+        their own (raw, their screen, the mouse on), as a real one has it:
+        one ends on SIGTERM and SIGHUP, the other ignores them and must be
+        killed. Each writes its process id before it says it has started."""
+        for name in COMPANIONS:
+            ignores = "trap '' TERM HUP\n" if rng.random() < 0.5 else ""
+            body = ("echo $$ > '%s'\n" % self.companion_pid_file() + ignores +
+                    "printf '\\033]7770;child-start\\007'\n"
+                    "stty raw -echo -icrnl -ixon -opost\n"
+                    "printf '\\033[?1049h\\033[?1000h\\033[?1002h\\033[?1006h\\033[?25l\\033[2JLINGERING'\n"
+                    "exec sleep 1000")
+            write_script(os.path.join(self.work, name), body)
 
     def start_afresh(self, rng):
         """The working directory as a session of this seed starts it: the

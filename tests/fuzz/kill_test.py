@@ -10,11 +10,20 @@ holds its old contents or its new ones, whole; the summary counts which, and
 how often a kill left a temporary behind. Then one normal run writes both:
 they hold the new contents and no temporary file is left beside them.
 
+With --in-place the working folder takes no new names (its permissions,
+or the immutable flag for the superuser), so every write is an in-place
+rewrite: after a kill each file reads as its old values or its new ones,
+the new ones maybe followed by the blanks that pad them to the old length.
+
     tests/fuzz/kill_test.py build-sanitize/solvarium
     tests/fuzz/kill_test.py build-sanitize/solvarium --kills 500 --seed 1234
+    tests/fuzz/kill_test.py build-sanitize/solvarium --in-place
 """
 
 import argparse
+import array
+import contextlib
+import fcntl
 import os
 import random
 import signal
@@ -32,6 +41,12 @@ REGISTERS, CONFIG = "solvari.reg", "zelpro.cfg"
 OLD = {
     REGISTERS: "1 2 3 4 5 6 7 8 9\n",
     CONFIG: "1 14 48 3 12 132 10 \n",
+}
+# In place, the user's files are longer than the new ones, so that a rewrite
+# cut short would show their old tail behind the new values.
+OLD_LONGER = {
+    REGISTERS: "1.000000000000000e+00  " * 9 + "\n",
+    CONFIG: "1   14   48   3   12   132   10   \n",
 }
 # What the program writes: its nine registers, zero at the start, each as
 # "%e" with a three-digit exponent and two spaces; the seven colour values
@@ -125,18 +140,70 @@ def temporaries(scratch):
     return sorted(n for n in os.listdir(scratch.work) if ".tmp" in n)
 
 
+FS_IOC_GETFLAGS, FS_IOC_SETFLAGS, FS_IMMUTABLE_FL = 0x80086601, 0x40086602, 0x10
+
+
+def set_immutable(path, on):
+    fd = os.open(path, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        flags = array.array("l", [0])
+        fcntl.ioctl(fd, FS_IOC_GETFLAGS, flags, True)
+        flags[0] = flags[0] | FS_IMMUTABLE_FL if on else flags[0] & ~FS_IMMUTABLE_FL
+        fcntl.ioctl(fd, FS_IOC_SETFLAGS, flags, True)
+    finally:
+        os.close(fd)
+
+
+@contextlib.contextmanager
+def closed_to_new_names(folder):
+    """The folder takes no new, renamed or removed names; its files stay writable."""
+    if os.geteuid() == 0:
+        set_immutable(folder, True)
+    else:
+        os.chmod(folder, 0o555)
+    try:
+        yield
+    finally:
+        if os.geteuid() == 0:
+            set_immutable(folder, False)
+        else:
+            os.chmod(folder, 0o755)
+
+
+def whole(now, name, in_place):
+    """Old values or new ones; rewritten in place, the new ones may still have their padding."""
+    return now in (OLD[name], NEW[name]) or (in_place and now.rstrip(" ") == NEW[name].rstrip(" "))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("binary", help="the program, best built with the sanitizers")
     parser.add_argument("--kills", type=int, default=100, help="kills in all (default 100)")
     parser.add_argument("--seed", type=int, default=None, help="the seed (default: from the clock)")
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds before a screen counts as missing")
+    parser.add_argument("--in-place", action="store_true", help="a working folder closed to new names")
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else int(time.time() * 1000) % 1000000007
     rng = random.Random(seed)
-    print("kill test: %s, %d kills, seed %d" % (args.binary, args.kills, seed), flush=True)
+    print("kill test: %s, %d kills, seed %d%s" % (args.binary, args.kills, seed, ", in place" if args.in_place else ""),
+          flush=True)
     scratch = Scratch()
     seen = {}
+    if args.in_place:
+        OLD.update(OLD_LONGER)
+    try:
+        with contextlib.ExitStack() as locked:
+            if args.in_place:
+                for file, text in OLD.items():  # the files are there before the folder closes
+                    with open(os.path.join(scratch.work, file), "w") as f:
+                        f.write(text)
+                locked.enter_context(closed_to_new_names(scratch.work))
+            return kill_rounds(args, rng, seed, scratch, seen)
+    finally:
+        scratch.remove()
+
+
+def kill_rounds(args, rng, seed, scratch, seen):
     try:
         for i in range(args.kills):
             # Each round starts from the user's files; temporaries of earlier
@@ -154,10 +221,10 @@ def main():
             run.kill(sig, delay)
             for file in (REGISTERS, CONFIG):
                 now = contents(scratch, file)
-                if now not in (OLD[file], NEW[file]):
+                if not whole(now, file, args.in_place):
                     raise Failure("kill %d (signal %d, %.4fs into writing %s): %s holds %r" %
                                   (i + 1, sig, delay, name, file, now))
-            state = "new" if contents(scratch, name) == NEW[name] else "old"
+            state = "new" if contents(scratch, name).rstrip(" ") == NEW[name].rstrip(" ") else "old"
             left = " and a temporary" if set(temporaries(scratch)) - set(before) else ""
             key = "%s %s%s" % (name, state, left)
             seen[key] = seen.get(key, 0) + 1
@@ -183,8 +250,6 @@ def main():
     except Failure as failure:
         print("FAIL (seed %d): %s" % (seed, failure), flush=True)
         return 1
-    finally:
-        scratch.remove()
     print("kill test: every file whole after %d kills, the normal write complete, no temporary file left" %
           args.kills)
     print("  " + ", ".join("%s %d" % (k, v) for k, v in sorted(seen.items())), flush=True)

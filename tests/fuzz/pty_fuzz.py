@@ -5,14 +5,15 @@ Each session starts the program (best the sanitizer build) in a scratch
 directory with stand-in companions, print spooler and shell, feeds it random
 keys, mouse reports, pastes (some never ended), raw bytes, resizes below and
 above 80x25 and Ctrl+Z, and ends it one way or another: the quit question,
-Ctrl+C, SIGTERM or SIGHUP. A terminal model follows everything the program
+Ctrl+C, SIGTERM or SIGHUP, now and then SIGTERM or SIGHUP while a companion
+that stays until it is ended has the terminal. A terminal model follows everything the program
 writes. A session fails when the program crashes or reports a sanitizer
 error, when it draws a cell outside 80x25, when an ending (or a stop) leaves
-the terminal other than it was, or when it stops answering: a resize always
-brings a repaint, and an idle program uses no processor time. Long values
-(twelve characters, exponents near the ends of a double) are typed into
-whatever asks, each session at a digits setting of its own, and every screen
-the checks look at must have its frame whole.
+the terminal other than it was or a companion running, or when it stops
+answering: a resize always brings a repaint, and an idle program uses no
+processor time. Long values (twelve characters, exponents near the ends of a
+double) are typed into whatever asks, each session at a digits setting of
+its own, and every screen the checks look at must have its frame whole.
 
     tests/fuzz/pty_fuzz.py build-sanitize/solvarium                   # short campaign
     tests/fuzz/pty_fuzz.py build-sanitize/solvarium --events 1000000  # long campaign
@@ -342,16 +343,21 @@ class Session:
         if not pid:
             return
         give_up = time.time() + self.args.timeout
-        while self.prog.read_available(0.3) and time.time() < give_up:
-            pass
-        if self.handle_markers():
-            return
-        self.check_frame()
-        start_cpu, start = self.prog.cpu_seconds(pid), time.time()
-        self.prog.read_available(0.5)
-        end_cpu, spent = self.prog.cpu_seconds(pid), time.time() - start
-        if start_cpu is None or end_cpu is None or self.handle_markers():
-            return
+        while True:
+            while self.prog.read_available(0.3) and time.time() < give_up:
+                pass
+            if self.handle_markers():
+                return
+            self.check_frame()
+            start_cpu, start, before = self.prog.cpu_seconds(pid), time.time(), len(self.prog.output)
+            self.prog.read_available(0.5)
+            end_cpu, spent = self.prog.cpu_seconds(pid), time.time() - start
+            if start_cpu is None or end_cpu is None or self.handle_markers():
+                return
+            # Output meanwhile (the repaint after a stop answered just
+            # before) is work, not idling: measured again once it is quiet.
+            if len(self.prog.output) == before or time.time() >= give_up:
+                break
         if end_cpu - start_cpu > 0.6 * spent:
             self.fail("hang: %.2fs of processor time in %.2fs with nothing to do" % (end_cpu - start_cpu, spent))
         self.stats["idle checks"] += 1
@@ -459,8 +465,76 @@ class Session:
             return
         self.check_terminal_given_back("after exit code %d" % code, settings=self.prog.final_termios)
 
+    # ---- endings while a companion runs ----------------------------------------
+
+    def choose_lingering_companions(self):
+        """Some sessions get companions that stay until they are ended; their
+        own random stream leaves every other session's events as they were."""
+        self.linger_rng = random.Random(self.seed ^ 0x11A6E4)
+        pid_file = self.scratch.companion_pid_file()
+        if os.path.exists(pid_file):
+            os.remove(pid_file)
+        self.lingering = self.linger_rng.random() < self.args.lingering
+        if self.lingering:
+            self.scratch.place_lingering_companions(self.linger_rng)
+
+    def lingering_companion(self):
+        """The process id of the lingering companion that has the terminal now, if one does."""
+        if not self.lingering or not self.model.in_child():
+            return None
+        try:
+            with open(self.scratch.companion_pid_file()) as f:
+                return int(f.read().strip())
+        except (OSError, ValueError):
+            return None
+
+    def start_a_companion(self):
+        """Walks the menus at random from the main menu until a companion has
+        the terminal; False when none came in a few tries."""
+        question = b"Do you really want to quit ?"
+        moves = [CSI + k for k in "ABCD"]
+        for _ in range(20):
+            if self.handle_markers() or self.lingering_companion():
+                break
+            for _ in range(6):  # back to the main menu, its first item
+                asked = len(self.prog.output)
+                self.send("\x1b")
+                if self.prog.wait_for(lambda out: question in out[asked:], 0.3):
+                    self.send("n")
+                    break
+            walk = "".join(self.linger_rng.choice(moves) for _ in range(self.linger_rng.randint(0, 17)))
+            self.note("walk %r" % walk)
+            self.send(walk + "\r")
+            self.prog.wait_for(lambda out: self.lingering_companion() is not None, 0.5)
+        return self.lingering_companion() is not None
+
+    def end_while_companion_runs(self, companion):
+        """SIGTERM or SIGHUP to the program alone while the companion runs:
+        the companion must end with it (killed when it ignores the signal),
+        the terminal must come back whole, and the signal must be the status."""
+        # In turn through the campaign, so that even a short one sends both.
+        endings = self.stats["end by sigterm while a companion runs"] + self.stats["end by sighup while a companion runs"]
+        sig = [signal.SIGTERM, signal.SIGHUP][endings % 2]
+        how = "end by %s while a companion runs" % ("sigterm" if sig == signal.SIGTERM else "sighup")
+        self.note(how)
+        self.stats[how] += 1
+        self.prog.signal(sig)
+        give_up = time.time() + self.args.timeout
+        while not self.handle_markers() and time.time() < give_up:
+            self.prog.read_available(0.05)
+        if process_alive(companion):
+            try:
+                os.kill(companion, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.fail("the companion (process %d) is left running after signal %d" % (companion, sig))
+        self.judge_ending()
+        if self.prog.exit_code != 128 + sig:
+            self.fail("ended with exit code %s after signal %d while a companion ran" % (self.prog.exit_code, sig))
+
     def run(self):
         self.scratch.start_afresh(self.rng)
+        self.choose_lingering_companions()
         env = {"ESCDELAY": str(self.rng.choice([25, 25, 0, 5]))}
         self.prog = Program(self.args.binary, self.scratch, 25, 80, env, sink=self.model.feed)
         self.stop_from = 0
@@ -471,28 +545,47 @@ class Session:
             if not self.prog.wait_for(lambda out: b"\x1b[?1049h" in out, self.args.timeout):
                 self.fail("the program did not start")
             self.choose_digits()
+            companion = None
             for i in range(self.events):
                 if self.handle_markers():
                     break
                 self.one_event()
                 self.stats["events"] += 1
+                companion = self.lingering_companion()
+                if companion:
+                    break
                 if i % 200 == 199:
                     self.probe()
             else:
                 if not self.handle_markers():
-                    self.probe()
-                    self.idle_check()
-                    if not self.handle_markers():
-                        self.end()
-            give_up = time.time() + self.args.timeout
-            while not self.handle_markers() and time.time() < give_up:
-                self.prog.read_available(0.05)
-            self.judge_ending()
+                    if self.lingering and self.start_a_companion():
+                        companion = self.lingering_companion()
+                    else:
+                        self.probe()
+                        self.idle_check()
+                        if not self.handle_markers():
+                            self.end()
+            if companion:
+                self.end_while_companion_runs(companion)
+            else:
+                give_up = time.time() + self.args.timeout
+                while not self.handle_markers() and time.time() < give_up:
+                    self.prog.read_available(0.05)
+                self.judge_ending()
         finally:
             if self.prog.exit_code is None:
                 self.prog.kill_everything()
         for name, count in self.model.unknown.items():
             self.stats["unknown sequence " + name] += count
+
+
+def process_alive(pid):
+    """Whether the process runs still (a zombie waiting for its parent has ended)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
 
 
 class Stats(dict):
@@ -509,6 +602,8 @@ def main():
     parser.add_argument("--sessions", type=int, default=0, help="stop after this many sessions")
     parser.add_argument("--seed", type=int, default=None, help="the campaign's seed (default: from the clock)")
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds before the program counts as hung")
+    parser.add_argument("--lingering", type=float, default=0.2,
+                        help="the share of sessions whose companions stay until ended by a signal (default 0.2)")
     parser.add_argument("--keep", action="store_true", help="keep the scratch directory")
     parser.add_argument("--dump", metavar="DIR", help="on a failure, write the whole output and the events there")
     parser.add_argument("--verbose", action="store_true", help="show the program's last output on a failure")

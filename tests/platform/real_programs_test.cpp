@@ -159,6 +159,25 @@ TEST_F(RealProgramsTest, TheSpoolerTakesTheJobByteForByteOrSaysItRefused) {
     EXPECT_EQ(platform::find_spooler(search), std::nullopt) << "no lp";
 }
 
+// A spooler that never ends (a stuck queue, a printer that waits for paper)
+// is given up after the wait, and one that ends gets the job with the
+// standard streams only: nothing else of the program's reaches it.
+TEST_F(RealProgramsTest, TheSpoolerIsWaitedForWithABoundAndGetsOnlyTheStandardStreams) {
+    const std::string job = "\n <====> REGISTERS <====> \n";
+    stand_in::write_program(here() / "stuck/lp", "exec sleep 1000");
+    EXPECT_FALSE(platform::spool(here() / "stuck/lp", job, std::chrono::milliseconds(100)));
+
+    const int inherited = ::open("/dev/null", O_RDONLY);  // a descriptor without close-on-exec
+    ASSERT_GE(inherited, 3);
+    const fs::path seen = here() / "seen";
+    stand_in::write_program(here() / "bin/lp", "cat >/dev/null; for fd in 0 1 2 " + std::to_string(inherited) +
+                                                   "; do [ -e /proc/$$/fd/$fd ] && printf '%s ' $fd; done > '" +
+                                                   seen.string() + "'; exit 0");
+    EXPECT_TRUE(platform::spool(here() / "bin/lp", job));
+    ::close(inherited);
+    EXPECT_EQ(stand_in::file_text(seen), "0 1 2 ");
+}
+
 // In a process group of its own, so that a stop sent to "the group" reaches
 // only this test and what it starts. The exit code, or nullopt when the
 // body had not ended within the timeout (it is then killed).

@@ -331,6 +331,11 @@ std::filesystem::path child_script(const std::string& body) {
     return file;
 }
 
+std::string stand_in_text(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // While the terminal is a child's, its keys raise their signals (cooked
 // mode); Ctrl+\\ and Ctrl+C must not end us in the moments around the child.
 TEST(TerminalMachine, KeyboardSignalsAreIgnoredForTheWholeHandOver) {
@@ -357,6 +362,45 @@ TEST(TerminalMachine, KeyboardSignalsAreIgnoredForTheWholeHandOver) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_NE(child.output().find("BACK"), std::string::npos) << "our handlers come back with the terminal";
+}
+
+// SIGTERM or SIGHUP to us alone (kill, a logout, timeout) while a child has
+// the terminal: the child ends too, killed when it does not end by itself
+// within a few seconds, the terminal comes back from whatever the child made
+// of it, and the signal is still our exit status.
+TEST(TerminalMachine, AnEndingSignalWhileAChildRunsEndsTheChildAndRestoresTheTerminal) {
+    const std::filesystem::path pid_file =
+        std::filesystem::temp_directory_path() / ("solvarium-child-pid-" + std::to_string(::getpid()));
+    const std::string takes_terminal = "echo $$ > '" + pid_file.string() + "'; stty raw -echo; printf '\\033[?1000h'; "
+                                       "echo CHILD-UP; ";
+    const std::pair<const char*, std::string> children[] = {
+        {"a child that ends on the signal", takes_terminal + "exec sleep 1000"},
+        {"a child that ignores it", "trap '' TERM HUP; " + takes_terminal + "while :; do sleep 1; done"},
+    };
+    for (const auto& [what, body] : children) {
+        for (const int sig : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(what) + ", " + ::strsignal(sig));
+            std::filesystem::remove(pid_file);
+            const std::filesystem::path script = child_script(body);
+            PtyChild child([&script] {
+                ::signal(SIGHUP, SIG_DFL);  // whatever the test runner's shell ignores
+                auto pc = make_terminal_machine();
+                pc->start_program({script, "companion"});
+                return 0;
+            });
+            ASSERT_TRUE(child.read_until("CHILD-UP"));
+            const pid_t companion = std::stoi(stand_in_text(pid_file));
+            ASSERT_EQ(::kill(child.pid(), sig), 0);
+            const int status = child.wait();
+            std::filesystem::remove(script);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "ended as if nothing came";
+            EXPECT_EQ(WTERMSIG(status), sig);
+            EXPECT_TRUE(cooked(child.modes()));
+            const std::string after = child.output().substr(child.output().find("CHILD-UP"));
+            EXPECT_NE(after.find("\x1b[?1000l"), std::string::npos) << "the child's mouse reports are turned off";
+            EXPECT_NE(::kill(companion, 0), 0) << "the child is left running";
+        }
+    }
 }
 
 // A child gets the normal screen cleared and showing what ours showed (the

@@ -1,6 +1,8 @@
 // solvari.reg and svpasreg.dat byte for byte in the test's own directory.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "notice_fixture.h"
 #include "platform/files.h"
 #include "registers/register_files.h"
+#include "support/ended_process.h"
 #include "support/permissions.h"
 #include "support/stand_in_programs.h"
 #include "winkit/screen.h"
@@ -234,6 +237,44 @@ TEST_F(RegisterFilesTest, WriteThatCannotHappenSaysSoAndKeepsTheOldFile) {
     make_directory_unusable();
     EXPECT_TRUE(run(write_register_file).returned);
     EXPECT_EQ(notice(), "Error opening Solvari.reg.");
+}
+
+// Another user's link in a shared sticky folder (a /tmp) leads nowhere: the
+// write and the read are refused as for any file they cannot reach.
+TEST_F(RegisterFilesTest, ALinkPlantedByAnotherUserInASharedFolderIsRefusedBothWays) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may make a link that is another user's";
+    const fs::path victim = pc.working_directory() / "mine" / "notes";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << "1 1 1 1 1 1 1 1 1";
+    fs::create_symlink(victim, pc.file("solvari.reg"));
+    ASSERT_EQ(::lchown(pc.file("solvari.reg").c_str(), 65534, 65534), 0);
+    fs::permissions(pc.working_directory(), fs::perms::all | fs::perms::sticky_bit);
+    fill({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_TRUE(run(write_register_file).returned);
+    EXPECT_EQ(notice(), "Error opening Solvari.reg.");
+    EXPECT_TRUE(run(read_register_file).returned);
+    EXPECT_EQ(notice(), "Solvari.reg cannot be read - registers unchanged.");
+    EXPECT_EQ(registers()[1], 1.0);
+    fs::permissions(pc.working_directory(), fs::perms::owner_all);
+    EXPECT_EQ(stand_in::file_text(victim), "1 1 1 1 1 1 1 1 1");
+}
+
+// Each start clears away what writes killed earlier left beside both files,
+// and only that.
+TEST_F(RegisterFilesTest, TheStartRemovesTemporariesOfKilledWrites) {
+    const pid_t gone = test_support::ended_process();
+    const std::string dead = std::to_string(gone);
+    put_file("solvari.reg", "1 2 3 4 5 6 7 8 9");
+    for (const std::string& name : {"solvari.reg.tmp-" + dead + "-a1B2c3", "svpasreg.dat.tmp-" + dead + "-Zz9Yy8",
+                                   "svpasreg.dat.tmp-" + std::to_string(::getppid()) + "-a1B2c3"})
+        put_file(name.c_str(), "half");
+    remove_stale_register_temporaries();
+    std::vector<std::string> left = directory();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"solvari.reg",
+                                              "svpasreg.dat.tmp-" + std::to_string(::getppid()) + "-a1B2c3"}))
+        << "a program still running keeps its temporary";
+    EXPECT_EQ(file("solvari.reg"), "1 2 3 4 5 6 7 8 9");
 }
 
 TEST_F(RegisterFilesTest, ExchangeFileTakesTheSameFormatBothWays) {

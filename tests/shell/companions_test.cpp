@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,6 +97,21 @@ TEST_F(CompanionsTest, SearchOrderOwnNameThenEachPathDirectoryThenTheInstalledFo
              stand_in::write_program(d / "lib/solvarium/formlist.exe");
          },
          "{d}/bin1", "formlist.exe", "bin1/formlist.exe"},
+        {"beside the binary after the installed companions' folder",
+         [](const fs::path& d) {
+             stand_in::write_program(d / "build/formlist.exe");
+             stand_in::write_program(d / "lib/solvarium/formlist.exe");
+         },
+         std::nullopt, "formlist.exe", "lib/solvarium/formlist.exe"},
+        {"beside the binary when nowhere else",
+         [](const fs::path& d) { stand_in::write_program(d / "build/molekit.exe"); }, "{d}/bin1", "molekit.exe",
+         "build/molekit.exe"},
+        {"PATH before the binary's folder",
+         [](const fs::path& d) {
+             stand_in::write_program(d / "bin1/molekit.exe");
+             stand_in::write_program(d / "build/molekit.exe");
+         },
+         "{d}/bin1", "molekit.exe", "bin1/molekit.exe"},
         {"the installed companions' folder without a PATH",
          [](const fs::path& d) { stand_in::write_program(d / "lib/solvarium/curvex.exe"); }, std::nullopt,
          "curvex.exe", "lib/solvarium/curvex.exe"},
@@ -111,6 +127,7 @@ TEST_F(CompanionsTest, SearchOrderOwnNameThenEachPathDirectoryThenTheInstalledFo
         {"an empty name", [](const fs::path&) {}, "/bin", "", nullptr},
     };
     pc.installed_companions = here() / "lib/solvarium";
+    pc.binary_directory = here() / "build";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clear_directory();
@@ -131,6 +148,62 @@ TEST_F(CompanionsTest, SearchOrderOwnNameThenEachPathDirectoryThenTheInstalledFo
             EXPECT_TRUE(pc.program_starts.empty());
         }
     }
+}
+
+// A program someone else could have put or changed in the working folder or
+// a PATH folder is passed over for the next place, as ssh passes over such
+// files: it would run with the user's rights.
+TEST_F(CompanionsTest, ACandidateOthersCouldHavePlantedIsPassedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;  // the working folder's formlist.exe or its folder
+        bool needs_superuser;
+        bool taken;
+    } cases[] = {
+        {"the user's own", [](const fs::path&) {}, false, true},
+        {"root's", [](const fs::path& f) { ASSERT_EQ(::chown(f.c_str(), 0, 0), 0); }, false, true},
+        {"group-writable", [](const fs::path& f) { ::chmod(f.c_str(), 0775); }, false, false},
+        {"writable by others", [](const fs::path& f) { ::chmod(f.c_str(), 0757); }, false, false},
+        {"in a group-writable folder", [](const fs::path& f) { ::chmod(f.parent_path().c_str(), 0775); }, false, false},
+        {"in a shared sticky folder", [](const fs::path& f) { ::chmod(f.parent_path().c_str(), 01777); }, false,
+         false},
+        {"another user's", [](const fs::path& f) { ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0); }, true, false},
+        {"in another user's folder",
+         [](const fs::path& f) { ASSERT_EQ(::chown(f.parent_path().c_str(), 65534, 65534), 0); }, true, false},
+        {"a link to a program in a group-writable folder",
+         [](const fs::path& f) {
+             stand_in::write_program(f.parent_path() / "drop/real.exe");
+             ::chmod((f.parent_path() / "drop").c_str(), 0775);
+             fs::remove(f);
+             fs::create_symlink("drop/real.exe", f);
+         },
+         false, false},
+    };
+    const fs::path work = here() / "work";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needs_superuser && ::geteuid() != 0) continue;
+        clear_directory();
+        pc.program_starts.clear();
+        stand_in::write_program(work / "formlist.exe");
+        stand_in::write_program(here() / "bin1/formlist.exe");
+        fs::permissions(work, fs::perms::owner_all);
+        c.spoil(work / "formlist.exe");
+        // The working folder is the test's own; the candidates are looked at through PATH's relative entry.
+        set_environment("PATH", "work:bin1");
+        EXPECT_EQ(platform::dos::run_program("formlist.exe", "formlst.exe"), StartResult::ran);
+        EXPECT_EQ(started(), here() / (c.taken ? "work/formlist.exe" : "bin1/formlist.exe"));
+        ::chown(work.c_str(), ::geteuid(), ::getegid());
+        fs::permissions(work, fs::perms::owner_all);
+    }
+    // The working folder itself is searched first under the same rule.
+    clear_directory();
+    pc.program_starts.clear();
+    stand_in::write_program(here() / "formlist.exe", "", 0777);
+    stand_in::write_program(here() / "bin1/formlist.exe");
+    set_environment("PATH", "bin1");
+    EXPECT_EQ(platform::dos::run_program("formlist.exe", "formlst.exe"), StartResult::ran);
+    EXPECT_EQ(started(), here() / "bin1/formlist.exe");
 }
 
 TEST_F(CompanionsTest, MissingCompanionNamesItselfAndWaits) {

@@ -14,26 +14,38 @@
 
 namespace test_support {
 
-// The superuser's power to read, write and search past file permissions is
-// set aside for the object's lifetime; an ordinary user has none to set aside.
-class PermissionsApply {
+// Powers of the superuser set aside for the object's lifetime; an ordinary
+// user has none to set aside.
+class CapabilitiesSetAside {
 public:
-    PermissionsApply() {
+    explicit CapabilitiesSetAside(unsigned mask) {
         if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, saved_) != 0) return;
         __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        reduced[0].effective &= ~mask;
         active_ = ::syscall(SYS_capset, &header_, reduced) == 0;
     }
-    ~PermissionsApply() {
+    ~CapabilitiesSetAside() {
         if (active_) ::syscall(SYS_capset, &header_, saved_);
     }
-    PermissionsApply(const PermissionsApply&) = delete;
-    PermissionsApply& operator=(const PermissionsApply&) = delete;
+    CapabilitiesSetAside(const CapabilitiesSetAside&) = delete;
+    CapabilitiesSetAside& operator=(const CapabilitiesSetAside&) = delete;
 
 private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
+};
+
+// The power to read, write and search past file permissions.
+class PermissionsApply : public CapabilitiesSetAside {
+public:
+    PermissionsApply() : CapabilitiesSetAside((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH)) {}
+};
+
+// The power to give a file to another user, as an ordinary user lacks it.
+class OwnersKept : public CapabilitiesSetAside {
+public:
+    OwnersKept() : CapabilitiesSetAside(1u << CAP_CHOWN) {}
 };
 
 // Makes a directory refuse new, renamed and deleted entries for everyone:

@@ -1,7 +1,13 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "platform/files.h"
+#include "support/ended_process.h"
 #include "support/permissions.h"
 #include "support/scripted_test.h"
 #include "winkit/config.h"
@@ -134,18 +140,41 @@ TEST_F(ConfigTest, AnyIntegerDrawsWithItsLowByte) {
     EXPECT_EQ(attr_at(0, 2), 3);
 }
 
-TEST_F(ConfigTest, ADirectoryInTheFilesPlaceEndsTheProgramWithExitCodeOne) {
-    std::filesystem::create_directory(config());
-    put_text(10, 10, 7, "earlier screen");
-    const RunEnd end = run([] { read_config(); });
-    ASSERT_TRUE(end.exit_code.has_value());
-    EXPECT_EQ(*end.exit_code, 1) << "a failure never ends as a success";
-    EXPECT_EQ(row(1), " Can't open Zelpro.cfg ?" + std::string(56, ' '));
-    EXPECT_EQ(attr_at(1, 1), 7);
-    EXPECT_FALSE(screen_contains("earlier screen"));
-    EXPECT_TRUE(std::filesystem::is_directory(config()));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pc.working_directory()), {}), 1)
-        << "no temporary file is left behind";
+// What stands in the file's place is the user's, even when it is no file:
+// it is never read from, waited on or replaced, and the defaults serve this run.
+TEST_F(ConfigTest, AnythingButARegularFileIsLeftAloneAndTheDefaultsServeThisRun) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a directory", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to /dev/null", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(config());
+        make(config());
+        colours() = {1, 1, 1, 1, 1, 1};
+        program().held_notice.clear();
+        EXPECT_EQ(read(), 1);
+        EXPECT_EQ(colours().menu_text, 14);
+        EXPECT_EQ(program().held_notice, "Zelpro.cfg cannot be read - default colors in use.");
+        const fs::file_status left = fs::symlink_status(config());
+        EXPECT_TRUE(fs::is_directory(left) || fs::is_fifo(left) || fs::is_symlink(left));
+        EXPECT_EQ(std::distance(fs::directory_iterator(pc.working_directory()), {}), 1)
+            << "no temporary file is left behind";
+    }
+}
+
+// Each start clears away what a Change Colors killed while writing left.
+TEST_F(ConfigTest, TheStartRemovesTemporariesOfKilledWrites) {
+    const pid_t gone = test_support::ended_process();
+    write("1 2 3 4 5 6 7 \n");
+    const std::filesystem::path stale = pc.file("zelpro.cfg.tmp-" + std::to_string(gone) + "-a1B2c3");
+    std::ofstream(stale) << "1 2 3";
+    EXPECT_EQ(read(), 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(bytes(), "1 2 3 4 5 6 7 \n") << "the file itself is only read";
 }
 
 TEST_F(ConfigTest, AWorkingDirectoryThatIsAFileEndsTheProgramWithExitCodeOne) {

@@ -16,6 +16,8 @@ std::filesystem::path make_temp_dir() {
                 ("solvarium-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base);
+    // The user's own, whatever the umask: programs in it are taken.
+    std::filesystem::permissions(base, std::filesystem::perms::owner_all);
     return base;
 }
 }  // namespace

@@ -59,9 +59,12 @@ public:
     std::vector<std::filesystem::path> font_directories() const override { return system_fonts; }
     std::filesystem::path working_directory() const override { return dir_; }
 
-    // No installed companions unless the test names their folder.
+    // No companions of the program's own unless the test names their folders.
     std::filesystem::path installed_companions;
-    std::filesystem::path companion_directory() const override { return installed_companions; }
+    std::filesystem::path binary_directory;
+    std::vector<std::filesystem::path> companion_directories() const override {
+        return {installed_companions, binary_directory};
+    }
 
     // The environment the program reads: empty unless the test sets it, so no
     // run depends on the PATH or SHELL the tests were started with.

@@ -5,7 +5,10 @@
 #include <signal.h>
 #include <spawn.h>
 
+#include <sys/types.h>
+
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,5 +35,17 @@ public:
 private:
     std::vector<std::pair<int, struct sigaction>> saved_;
 };
+
+// The monotonic clock in milliseconds. Safe in a signal handler.
+long monotonic_milliseconds();
+
+// A descriptor that becomes readable when the child ends, so that a wait for
+// it can have a bound; -1 where the system gives none.
+int open_process_handle(pid_t child);
+
+// Waits at most `milliseconds` for the child to end and reaps it: its wait
+// status, or nothing while it still runs. Without a handle the wait has no
+// bound. Safe in a signal handler.
+std::optional<int> wait_within(pid_t child, int handle, long milliseconds);
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/terminal/child_programs.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/terminal/child_process.h"
+#include "platform/terminal/terminal_session.h"
 
 extern char** environ;
 
@@ -86,24 +87,46 @@ StartResult start_result_for_error(int error_number) {
     }
 }
 
-StartResult start_and_wait(const ProgramStart& start, const std::filesystem::path& directory) {
-    SpawnSetup setup;
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD, SIGHUP, SIGTERM, SIGWINCH})
-        sigaddset(&defaults, sig);
-    sigset_t no_mask;
-    sigemptyset(&no_mask);
-    ::posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-    ::posix_spawnattr_setsigmask(&setup.attributes, &no_mask);
-    ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    const std::string here = directory.string();
-    ::posix_spawn_file_actions_addchdir_np(&setup.actions, here.c_str());
-    // The child gets the standard streams only, never our terminal or wake-up pipe.
-    ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+namespace {
 
+// In the new process: the terminal's signals in their default form, nothing
+// blocked, the standard streams only (never our terminal or wake-up pipe),
+// the directory, the program. What went wrong goes back on `report`.
+[[noreturn]] void become_child(const ProgramStart& start, char* name, const std::string& directory, int report) {
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD, SIGHUP, SIGTERM, SIGWINCH})
+        ::sigaction(sig, &default_action, nullptr);
+    int error = 0;
+    if (::chdir(directory.c_str()) != 0) {
+        error = errno;
+    } else {
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        char* argv[] = {name, nullptr};
+        ::execve(start.file.c_str(), argv, environ);
+        error = errno;
+    }
+    [[maybe_unused]] const ssize_t told = ::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// What the child said before its program took over: 0 when it did.
+int start_error(int report) {
+    int error = 0;
+    while (::read(report, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    return error;
+}
+
+}  // namespace
+
+StartResult start_and_wait(const ProgramStart& start, const std::filesystem::path& directory) {
+    const std::string here = directory.string();
     std::string name = start.name;
-    char* argv[] = {name.data(), nullptr};
     int error = 0;
     {
         // While the child has the terminal, the keys that raise signals are its
@@ -111,9 +134,36 @@ StartResult start_and_wait(const ProgramStart& start, const std::filesystem::pat
         // default form.
         const SignalsIgnored signals({SIGINT, SIGQUIT, SIGTSTP});
         const ForegroundKept foreground;
-        pid_t child = 0;
-        error = ::posix_spawn(&child, start.file.c_str(), &setup.actions, &setup.attributes, argv, environ);
-        if (error == 0) wait_for_child(child);
+        // An ending signal that comes as the child starts waits until the
+        // child is known, so that the child ends with us.
+        sigset_t endings, before;
+        sigemptyset(&endings);
+        sigaddset(&endings, SIGTERM);
+        sigaddset(&endings, SIGHUP);
+        ::sigprocmask(SIG_BLOCK, &endings, &before);
+        // A fork, not a spawn: a spawned child borrows our memory until its
+        // program takes over, and one stopped by Ctrl+Z just then would hold
+        // us for good; a forked one is woken like any stopped child.
+        int report[2] = {-1, -1};
+        pid_t child = -1;
+        if (::pipe2(report, O_CLOEXEC) != 0) {
+            error = errno;
+        } else {
+            child = ::fork();
+            if (child == 0) become_child(start, name.data(), here, report[1]);
+            if (child < 0) error = errno;
+            ::close(report[1]);
+        }
+        const int handle = child > 0 ? open_process_handle(child) : -1;
+        if (child > 0) hand_ending_signals_to(child, handle);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        if (child > 0) {
+            wait_for_child(child);
+            hand_ending_signals_to(0, -1);
+            error = start_error(report[0]);  // the child is gone: no wait
+        }
+        if (report[0] >= 0) ::close(report[0]);
+        if (handle >= 0) ::close(handle);
     }
     if (error == 0) return StartResult::ran;
     // The file was there a moment ago: "no such file" now means its interpreter is missing.

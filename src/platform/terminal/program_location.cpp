@@ -6,11 +6,17 @@
 
 namespace platform {
 
-std::filesystem::path installed_companion_directory() {
+std::filesystem::path binary_directory() {
     std::error_code ec;
     const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || binary.empty()) return {};
-    return (binary.parent_path() / SOLVARIUM_COMPANIONS_FROM_BINARY).lexically_normal();
+    return binary.parent_path();
+}
+
+std::filesystem::path installed_companion_directory() {
+    const std::filesystem::path folder = binary_directory();
+    if (folder.empty()) return {};
+    return (folder / SOLVARIUM_COMPANIONS_FROM_BINARY).lexically_normal();
 }
 
 }  // namespace platform

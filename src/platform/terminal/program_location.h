@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// The folder the running binary is in; empty when it cannot be found.
+std::filesystem::path binary_directory();
+
 // The folder of the companions installed with the program (lib/solvarium
 // beside its bin/); empty when the binary cannot be found.
 std::filesystem::path installed_companion_directory();

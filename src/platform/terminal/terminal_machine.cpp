@@ -79,7 +79,9 @@ public:
     bool colour_display() const override { return style_.depth != ColourDepth::monochrome; }
     std::filesystem::path working_directory() const override { return directory_; }
 
-    std::filesystem::path companion_directory() const override { return companions_; }
+    std::vector<std::filesystem::path> companion_directories() const override {
+        return {installed_companion_directory(), binary_directory()};
+    }
 
     std::optional<std::string> environment(const std::string& name) const override {
         const char* value = std::getenv(name.c_str());
@@ -179,7 +181,6 @@ private:
     bool picture_on_screen_ = false;
     std::optional<bool> sixels_;
     std::filesystem::path directory_;
-    std::filesystem::path companions_ = installed_companion_directory();
     TerminalSize size_;
     std::optional<SignalsIgnored> keyboard_signals_;
 };

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -60,6 +61,12 @@ struct SignalShared {
     int wake = -1;
     termios original{};
     volatile sig_atomic_t modes_on = 0;
+    // The child that has the terminal, and whether the terminal is as a
+    // child left it (from its start until our modes are back).
+    volatile sig_atomic_t child = 0;
+    volatile sig_atomic_t child_handle = -1;
+    volatile sig_atomic_t foreground_was_ours = 0;
+    volatile sig_atomic_t terminal_after_child = 0;
 };
 SignalShared shared;
 
@@ -68,12 +75,6 @@ alignas(16) char crash_stack[64 * 1024];
 
 // Everything below up to the handlers is async-signal-safe: write, read,
 // poll, clock_gettime, tcflush, tcsetattr, sigaction, raise.
-long monotonic_milliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 void drain_quietly(int fd) {
     char discard[256];
     const long give_up = monotonic_milliseconds() + kLongestDrainMilliseconds;
@@ -92,9 +93,43 @@ void set_attributes(int fd, int when, const termios& t) {
     }
 }
 
+// A child told to end has this long before it is killed.
+constexpr long kChildEndingMilliseconds = 3000;
+
+void signal_child(int sig) {
+    const pid_t child = shared.child;
+    // Through its handle where there is one: the process itself, even when
+    // it has just ended and its number is given to another.
+    if (shared.child_handle >= 0) ::syscall(SYS_pidfd_send_signal, shared.child_handle, sig, nullptr, 0);
+    else ::kill(child, sig);
+    // The jobs of a child that leads a process group of its own (a shell
+    // with job control); nothing when it shares ours.
+    ::killpg(child, sig);
+}
+
+// The ending reaches the child too, as a hang-up reaches the whole
+// foreground: a child left behind would go on reading the terminal with the
+// shell that gets it back.
+void end_child(int sig) {
+    signal_child(sig);
+    signal_child(SIGCONT);  // a stopped child would never see it
+    if (!wait_within(shared.child, shared.child_handle, kChildEndingMilliseconds)) {
+        signal_child(SIGKILL);
+        wait_within(shared.child, -1, 0);
+    }
+    shared.child = 0;
+    // From the background the terminal would stop us for every change.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGTTOU, &ignore, nullptr);
+    if (shared.foreground_was_ours && ::tcgetpgrp(shared.tty) != ::getpgrp()) ::tcsetpgrp(shared.tty, ::getpgrp());
+}
+
 void restore_terminal_from_signal() {
-    if (!shared.modes_on) return;
+    if (!shared.modes_on && !shared.terminal_after_child) return;
     shared.modes_on = 0;
+    shared.terminal_after_child = 0;
     write_all(shared.tty, kModesOff);
     drain_quietly(shared.tty);
     set_attributes(shared.tty, TCSANOW, shared.original);
@@ -102,6 +137,7 @@ void restore_terminal_from_signal() {
 
 void on_ending_signal(int sig) {
     const int saved_errno = errno;
+    if (shared.child > 0) end_child(sig);
     restore_terminal_from_signal();
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
@@ -216,10 +252,20 @@ TerminalSession::~TerminalSession() {
     ::close(tty_);
 }
 
+void hand_ending_signals_to(pid_t child, int handle) {
+    if (child > 0) {
+        shared.foreground_was_ours = shared.tty >= 0 && ::tcgetpgrp(shared.tty) == ::getpgrp();
+        shared.terminal_after_child = 1;
+    }
+    shared.child_handle = handle;
+    shared.child = child;
+}
+
 void TerminalSession::enter() {
     // Marked before anything changes: a signal that ends us halfway must
     // still undo what is already set (undoing what is not yet is harmless).
     shared.modes_on = 1;
+    shared.terminal_after_child = 0;
     set_attributes(tty_, TCSANOW, raw_mode(original_));
     write_all(kModesOn);
     if (all_motion_) write_all(kAllMotionOn);

@@ -8,9 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
 #include <termios.h>
 
 namespace platform {
+
+// The child that has the terminal from now on and its process handle (-1:
+// none); 0 once it has ended. An ending signal that comes while it runs
+// (SIGTERM, SIGHUP) is passed on to it and its process group, the child is
+// given a few seconds to end and is then killed, and the terminal is
+// restored whatever the child left it in, before the signal ends us.
+void hand_ending_signals_to(pid_t child, int handle);
 
 struct TerminalSize {
     int rows = 0, cols = 0;  // 0: the terminal does not say

@@ -21,7 +21,7 @@ public:
     platform::LocalTime local_time() const override { return {}; }
     bool colour_display() const override { return true; }
     std::filesystem::path working_directory() const override { return {}; }
-    std::filesystem::path companion_directory() const override { return {}; }
+    std::vector<std::filesystem::path> companion_directories() const override { return {}; }
     std::optional<std::string> environment(const std::string&) const override { return std::nullopt; }
     platform::StartResult start_program(const platform::ProgramStart&) override { return platform::StartResult::failed; }
     bool printer_ready() override { return false; }

@@ -6,13 +6,17 @@ Usage: python3 bench/benchmark.py build/solvarium
 Prints the time to the first complete main-menu screen, the bytes written
 for one Down arrow at the main menu, the CPU used while idle at the main
 menu for 10 seconds, and the peak resident memory; then quits with Escape
-and y and checks the exit code. Standard library only.
+and y and checks the exit code. Then times `solvarium solve` side by side
+with GNU units and qalc answering the same sum (those installed), as the
+median of many runs, and prints the ratios. Standard library only.
 """
 
 import fcntl
 import os
 import re
 import select
+import shutil
+import statistics
 import struct
 import subprocess
 import sys
@@ -247,6 +251,47 @@ def main():
             if prog.proc.poll() is None:
                 prog.proc.kill()
                 prog.proc.wait()
+    with tempfile.TemporaryDirectory(prefix="sv-bench.") as workdir:
+        time_commands(binary, workdir)
+
+
+# One answer, 2 kg at 9.8 m/s² in newtons, from each program.
+COMMAND_RUNS = 50
+COMMANDS = [
+    ("solvarium solve", ["solve", "physics1.newton", "--for", "force", "mass=2", "acceleration=9.8"], "19.600 Newtons"),
+    ("GNU units", ["units", "-t", "2 kg * 9.8 m/s^2", "N"], "19.6"),
+    ("qalc", ["qalc", "-t", "2 kg * 9.8 m/s^2 to N"], "19.6"),
+]
+
+
+def median_seconds(argv, workdir, expected):
+    """The median wall time of a run, from its start to its end."""
+    times = []
+    for _ in range(COMMAND_RUNS):
+        started = time.perf_counter()
+        done = subprocess.run(argv, cwd=workdir, stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        times.append(time.perf_counter() - started)
+        if done.returncode != 0 or expected not in done.stdout:
+            raise RuntimeError(f"{' '.join(argv)} answered {done.returncode}: {done.stdout!r} {done.stderr!r}")
+    return statistics.median(times)
+
+
+def time_commands(binary, workdir):
+    measured = {}
+    for name, argv, expected in COMMANDS:
+        if name.startswith("solvarium"):
+            argv = [binary] + argv
+        elif shutil.which(argv[0]) is None:
+            print(f"{name}: not installed, not timed")
+            continue
+        measured[name] = median_seconds(argv, workdir, expected)
+        print(f"{name}: {measured[name] * 1000:.2f} ms (median of {COMMAND_RUNS} runs)")
+    if os.listdir(workdir):
+        raise RuntimeError(f"the commands left files in the working directory: {os.listdir(workdir)}")
+    ours = measured["solvarium solve"]
+    for name in ("GNU units", "qalc"):
+        if name in measured:
+            print(f"solvarium solve / {name}: {ours / measured[name]:.3f}")
 
 
 def run(prog):

@@ -20,17 +20,17 @@ bool ends_block(std::string_view line) {
     return c_lower(line.substr(0, 3)) == "end";
 }
 
-TextBlock shown_lines(TextBlock block) {
+}  // namespace
+
+TextBlock info_lines_shown(TextBlock block) {
     std::size_t n = 0;
     while (n < block.size() && n < kMostLines && !ends_block(block[n])) ++n;
     return block.first(n);
 }
 
-}  // namespace
-
 int show_info_screen(int top, int left, int box_attr, int line_attr, int heading_attr, TextBlock block,
                      std::string_view subject, bool quiet) {
-    const TextBlock lines = shown_lines(block);
+    const TextBlock lines = info_lines_shown(block);
     const int n = static_cast<int>(lines.size());
     int width = 0;
     for (std::string_view line : lines) width = std::max(width, text_width(line));

@@ -7,6 +7,9 @@
 // with "end" (any case), and at most 24 lines are shown.
 using TextBlock = std::span<const std::string_view>;
 
+// The lines of a block an information screen shows.
+TextBlock info_lines_shown(TextBlock block);
+
 // Shows the block in a box and waits for a key or click; left -1 centres the
 // box. Returns 0.
 int show_info_screen(int top, int left, int box_attr, int line_attr, int heading_attr, TextBlock block,

@@ -30,7 +30,7 @@ void show_notice_and_wait(std::string_view text, int attr) { drop_second_code(sh
 
 void report_divide_by_zero() {
     drop_second_code(message_box(1, 17, colours().menu_text, colours().error_message,
-                                 "Divide by Zero error - Calculation aborted"));
+                                 kDivideByZeroText));
 }
 
 void hold_notice(std::string_view text, int attr) {

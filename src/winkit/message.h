@@ -23,6 +23,7 @@ void show_held_notice();
 // Clears the notice part of the MESSAGES line (row 23, columns 14 to 78).
 void clear_messages_line();
 
-// "Divide by Zero error - Calculation aborted" in a message box; returns
-// after a key. Shared by the solvers and the calculator.
+// The divide-by-zero report in a message box; returns after a key. Shared
+// by the solvers and the calculator (and, as a line, the command line).
+inline constexpr std::string_view kDivideByZeroText = "Divide by Zero error - Calculation aborted";
 void report_divide_by_zero();

@@ -1,24 +1,20 @@
-// The Formula-Constant List: made from every solver description of every
-// topic menu, searched as the user types, moved through as a pager.
+// The Formula-Constant List: made from the catalogue of every topic menu,
+// searched as the user types, moved through as a pager.
+#include <algorithm>
 #include <string>
 
 #include "companion_fixture.h"
 #include "companions/formlist/formlist.h"
 #include "companions/formlist/formula_entries.h"
 #include "platform/cp437.h"
+#include "shell/catalogue_commands_fixture.h"
 #include "topics/topic_list.h"
 #include "winkit/input.h"
 
 namespace {
 
 using namespace formlist;
-
-std::size_t solvers_in_the_program() {
-    std::size_t n = 0;
-    for (const TopicMenu* topic : program_topics())
-        for (const TopicItem& item : topic->items) n += item.solver != nullptr;
-    return n;
-}
+using catalogue::WordSearch;
 
 std::string all_text(const std::vector<ListLine>& lines) {
     std::string text;
@@ -26,25 +22,44 @@ std::string all_text(const std::vector<ListLine>& lines) {
     return text;
 }
 
-// Every solver of every topic, with each of its formula lines and its
-// constants' values: a solver added to a topic menu is checked by itself.
-TEST(FormulaEntries, EverySolverOfTheProgramIsListedWithItsFormulaAndConstants) {
-    const FormulaList list = build_formula_list(program_topics());
-    EXPECT_EQ(list.entries.size(), solvers_in_the_program());
-    EXPECT_EQ(list.topics.size(), program_topics().size());
-    const std::string text = all_text(shown_lines(list, "", 1000));
-    for (const TopicMenu* topic : program_topics())
-        for (const TopicItem& item : topic->items) {
-            if (item.solver == nullptr) continue;
-            for (const solver::Heading& h : item.solver->headings) {
-                std::string heading(h.text);
-                heading.erase(0, heading.find_first_not_of(' '));
-                heading.erase(heading.find_last_not_of(' ') + 1);
-                EXPECT_NE(text.find(heading), std::string::npos) << item.text << ": " << heading;
-            }
-            for (const solver::Constant& c : item.solver->constants)
-                EXPECT_NE(text.find(std::string(c.name) + " = "), std::string::npos) << item.text << ": " << c.name;
-        }
+
+// The text of the entry whose title line is this.
+std::string entry_text(const FormulaList& list, std::string_view title) {
+    for (const FormulaEntry& e : list.entries)
+        if (platform::cp437_string_to_utf8(e.lines.front().text) == title) return all_text(e.lines);
+    return "";
+}
+
+const FormulaList& program_list() {
+    static const FormulaList list = build_formula_list(program_topics());
+    return list;
+}
+
+// Every described solver of every topic, with its formulas, its quantities
+// with their units and its constants: a solver added to a topic menu is
+// checked by itself.
+TEST(FormulaEntries, EveryEntryOfTheCatalogueIsListedWithItsFormulasQuantitiesAndConstants) {
+    const std::vector<catalogue::Entry> entries = catalogue::entries_of(program_topics());
+    const FormulaList& list = program_list();
+    ASSERT_EQ(list.entries.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const solver::Description& d = *entries[i].description;
+        const std::string text = all_text(list.entries[i].lines);
+        const auto shows = [&](std::string_view utf8) {
+            const std::string shown = platform::cp437_string_to_utf8(
+                platform::utf8_to_cp437(catalogue::spelt_out(utf8, [](char32_t c) {
+                    return platform::unicode_to_cp437(c) != '?';
+                })));
+            EXPECT_NE(text.find(shown), std::string::npos) << entries[i].title << ": " << utf8 << "\n" << text;
+        };
+        shows(entries[i].title);
+        for (const std::string_view f : d.formulas) shows(f);
+        for (std::span<const solver::Named> table : {d.inputs, d.outputs})
+            for (const solver::Named& n : table)
+                shows(std::string(n.name) + (n.symbol.empty() || n.symbol == n.name ? "" : " " + std::string(n.symbol)) +
+                      (n.unit == solver::kUnitless ? "" : " [" + std::string(n.unit) + "]"));
+        for (const solver::Constant& c : d.constants) shows(std::string(c.name) + " = ");
+    }
 }
 
 // The list and the solvers' screens show code page 437: a character
@@ -63,68 +78,106 @@ TEST(FormulaEntries, EveryTextTheListShowsIsInTheScreensCharacterSet) {
             for (const solver::ResultLine& r : d.results) EXPECT_TRUE(shows_whole(r.label) && shows_whole(r.unit)) << r.label;
             for (const solver::Constant& c : d.constants) EXPECT_TRUE(shows_whole(c.name) && shows_whole(c.unit)) << c.name;
         }
+    for (const FormulaEntry& e : program_list().entries)
+        for (const ListLine& l : e.lines) EXPECT_EQ(l.text.find('?'), std::string::npos) << l.text;
 }
 
-TEST(FormulaEntries, AnEntryShowsTheFormulaTheVariablesWithUnitsAndTheConstants) {
-    const FormulaList list = build_formula_list(program_topics());
-    const std::string text = all_text(list.entries.front().lines);
-    EXPECT_EQ(text,
-              "Newtons Second Law\n"
-              "    Newtons Second Law -> F = ma\n"
-              "    Force = Mass times Acceleration\n"
-              "    Solves for   Force [N]\n"
-              "                 Mass [kg]\n"
-              "                 Acceleration [m/s²]\n"
-              "    Constants    Acceleration of gravity (default) = -9.8 m/s²\n");
-    // A solver straight from its inputs names its prompts and results.
-    const std::string waves = all_text(shown_lines(list, "wave numbers", 1000));
-    EXPECT_NE(waves.find("    Given        Wavelength (meters) [meters]\n"), std::string::npos) << waves;
-    EXPECT_NE(waves.find("    Results      Wave Number 1/lambda [m^-1]\n"), std::string::npos) << waves;
-    EXPECT_NE(waves.find("Speed of light c = 299792458 m/s"), std::string::npos) << waves;
+TEST(FormulaEntries, AnEntryShowsItsFormulasWhatItSolvesForWhatItIsGivenAndItsResults) {
+    const FormulaList list = build_formula_list(fixture::kTopics);
+    EXPECT_EQ(entry_text(list, "Product law"),
+              "Product law\n"
+              "    F = m·a\n"
+              "    Solves for   Force F [N]\n"
+              "                 Mass m [kg]\n"
+              "                 Acceleration a [m/s²]\n");
+    // A letter the code page lacks is spelt; a pure number has no unit.
+    EXPECT_EQ(entry_text(list, "Dopler Wave"),
+              "Dopler Wave\n"
+              "    f = c/lambda\n"
+              "    T = 1/f\n"
+              "    Given        Wavelength lambda [m]\n"
+              "                 Count\n"
+              "    Results      Frequency f [Hz]\n"
+              "                 Period T [s]\n"
+              "                 Length L [m]\n");
+    EXPECT_EQ(list.topics, std::vector<std::string>{"FIXTURE TOPIC"});
+}
+
+// Each direction of the uncertainty principle solves for one quantity from
+// the other of its pair: the list names the quantities with their own units.
+TEST(FormulaEntries, TheUncertaintyPrinciplesQuantitiesHaveTheirOwnUnits) {
+    std::string text;
+    for (const FormulaEntry& e : program_list().entries)
+        if (e.searched.find("Uncertainty Principle") != std::string::npos) text = all_text(e.lines);
+    ASSERT_NE(text, "");
+    const auto line_of = [&text](std::string_view name) {
+        const std::size_t at = text.find(std::string(name) + " ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_NE(line_of("Energy").find("[J]"), std::string::npos) << text;
+    EXPECT_NE(line_of("Time").find("[s]"), std::string::npos) << text;
+    EXPECT_NE(line_of("Location").find("[m]"), std::string::npos) << text;
+    EXPECT_NE(line_of("Momentum").find("[kg·m/s]"), std::string::npos) << text;
 }
 
 TEST(FormulaEntries, LongLinesGoOnInTheNextRowIndentedAsTheyBegan) {
-    const FormulaList list = build_formula_list(program_topics());
-    const std::vector<ListLine> lines = shown_lines(list, "newtons second", 40);
+    const FormulaList list = build_formula_list(fixture::kTopics);
+    const std::vector<ListLine> lines = shown_lines(list, WordSearch("dopler"), 36);
     const std::string text = all_text(lines);
-    EXPECT_NE(text.find("    Constants    Acceleration of gravity\n"
-                        "                 (default) = -9.8 m/s²\n"),
+    EXPECT_NE(text.find("    Given        Wavelength lambda\n"
+                        "                 [m]\n"),
               std::string::npos)
         << text;
-    for (const ListLine& l : lines) EXPECT_LE(l.text.size(), 40u) << l.text;
+    for (const ListLine& l : lines) EXPECT_LE(l.text.size(), 36u) << l.text;
 }
 
-TEST(FormulaEntries, ASearchKeepsTheEntriesThatHoldItInAnyCase) {
-    const FormulaList list = build_formula_list(program_topics());
-    EXPECT_EQ(entries_found(list, ""), list.entries.size());
-    EXPECT_EQ(entries_found(list, "HOOKE"), 1u);
-    EXPECT_EQ(entries_found(list, "zzqx"), 0u);
-    EXPECT_TRUE(shown_lines(list, "zzqx", 55).empty());
-    // A topic's name finds its solvers.
-    EXPECT_EQ(entries_found(list, "physics - level 1"), 6u);
-    const std::vector<ListLine> hooke = shown_lines(list, "hooke", 55);
-    ASSERT_GE(hooke.size(), 2u);
-    EXPECT_EQ(hooke[0].kind, LineKind::topic);
-    EXPECT_EQ(hooke[1].text, "Hooke's Law");
+TEST(FormulaEntries, ASearchKeepsTheEntriesThatHoldEveryWordAndMarksThem) {
+    const FormulaList list = build_formula_list(fixture::kTopics);
+    EXPECT_EQ(entries_found(list, WordSearch("")), list.entries.size());
+    EXPECT_EQ(entries_found(list, WordSearch("DOPPLER")), 1u);
+    EXPECT_EQ(entries_found(list, WordSearch("λ")), 1u);
+    EXPECT_EQ(entries_found(list, WordSearch("zzqx")), 0u);
+    EXPECT_TRUE(shown_lines(list, WordSearch("zzqx"), 55).empty());
+    EXPECT_EQ(entries_found(list, WordSearch("fixture topic")), list.entries.size()) << "a topic's name finds its solvers";
+    const std::vector<ListLine> found = shown_lines(list, WordSearch("doppler lambda"), 55);
+    ASSERT_GE(found.size(), 3u);
+    EXPECT_EQ(found[0].kind, LineKind::topic);
+    EXPECT_EQ(found[1].text, "Dopler Wave");
+    ASSERT_EQ(found[1].found.size(), 1u);
+    EXPECT_EQ(found[1].found[0].first, 0u);
+    EXPECT_EQ(found[1].found[0].length, 6u);
+    EXPECT_EQ(found[2].text, "    f = c/lambda");
+    ASSERT_EQ(found[2].found.size(), 1u);
+    EXPECT_EQ(found[2].found[0].first, 10u);
+}
+
+TEST(FormulaEntries, TheMathToolsAndTheSoundsDopplerShiftAreInTheList) {
+    for (const char* search : {"quadratic", "vector", "matrix", "doppler"})
+        EXPECT_GE(entries_found(program_list(), WordSearch(search)), 1u) << search;
 }
 
 class FormlistTest : public CompanionTest {
 protected:
-    std::string list_row(int r) const { return trimmed(r, 22, 55); }
+    // The list's columns: right of the index, which is as wide as its longest topic name.
+    int list_left() const {
+        std::size_t longest = 17;
+        for (const std::string& t : program_list().topics) longest = std::max(longest, t.size());
+        return 2 + static_cast<int>(std::min<std::size_t>(longest, 30)) + 3;
+    }
+    int list_cells() const { return 77 - list_left(); }
+    std::string list_row(int r) const { return trimmed(r, list_left(), list_cells()); }
     std::string count_text() const {
-        return std::to_string(solvers_in_the_program()) + " of " + std::to_string(solvers_in_the_program()) +
-               " formulas";
+        const std::string n = std::to_string(program_list().entries.size());
+        return n + " of " + n + " formulas";
     }
     // The whole list as the screen shows it, for where paging should land.
-    std::vector<ListLine> every_line() const {
-        static const FormulaList list = build_formula_list(program_topics());
-        return shown_lines(list, "", 55);
-    }
+    std::vector<ListLine> every_line() const { return shown_lines(program_list(), WordSearch(""), list_cells()); }
     std::string shown(std::size_t i) const {
         std::string t = platform::cp437_string_to_utf8(every_line().at(i).text);
         t.erase(t.find_last_not_of(' ') + 1);
         return t;
     }
+    std::string first_title() const { return platform::cp437_string_to_utf8(program_list().entries.front().lines.front().text); }
 };
 
 TEST_F(FormlistTest, MainScreenShowsTheSearchTheIndexAndTheList) {
@@ -132,34 +185,33 @@ TEST_F(FormlistTest, MainScreenShowsTheSearchTheIndexAndTheList) {
     EXPECT_TRUE(screen_contains("≡ Formula · Constant List ≡"));
     EXPECT_EQ(trimmed(3, 3, 9), "Search :");
     EXPECT_NE(row(3).find(count_text()), std::string::npos) << row(3);
-    EXPECT_EQ(list_row(5), "PHYSICS - LEVEL 1");
-    EXPECT_EQ(attr_at(5, 22), colours().section_title);
-    EXPECT_EQ(list_row(6), "Newtons Second Law");
-    EXPECT_EQ(list_row(7), "    Newtons Second Law -> F = ma");
-    EXPECT_EQ(attr_at(7, 26), 15);  // the formula lines stand out
-    // The index names every topic and marks the one at the top of the list.
-    for (std::size_t t = 0; t < program_topics().size() && t < 17; ++t)
-        EXPECT_NE(trimmed(5 + static_cast<int>(t), 2, 18), "") << t;
-    EXPECT_EQ(trimmed(5, 2, 18), "PHYSICS - LEVEL 1");
+    EXPECT_EQ(list_row(5), shown(0));
+    EXPECT_EQ(attr_at(5, list_left()), colours().section_title);
+    EXPECT_EQ(list_row(6), first_title());
+    EXPECT_EQ(attr_at(7, list_left() + 4), 15);  // the formula lines stand out
+    // The index names every topic whole and marks the one at the top of the list.
+    const std::vector<std::string>& topics = program_list().topics;
+    for (std::size_t t = 0; t < topics.size() && t < 17; ++t)
+        EXPECT_EQ(trimmed(5 + static_cast<int>(t), 2, list_left() - 4), platform::cp437_string_to_utf8(topics[t])) << t;
     EXPECT_EQ(attr_at(5, 2), colours().selected_text);
     EXPECT_NE(row(24).find("Esc Exit"), std::string::npos);
 }
 
-TEST_F(FormlistTest, TypingNarrowsTheListAndBackspaceOrEscapeWidensIt) {
-    pc.type("Hook");
+TEST_F(FormlistTest, TypingNarrowsTheListMarksTheWordsFoundAndBackspaceOrEscapeWidensIt) {
+    pc.type("Hooke");  // "Hook" finds the hoops too, a letter off
     pc.check([this] {
-        EXPECT_EQ(trimmed(3, 12, 30), "Hook");
+        EXPECT_EQ(trimmed(3, 12, 30), "Hooke");
         EXPECT_NE(row(3).find("1 of "), std::string::npos) << row(3);
-        EXPECT_EQ(list_row(5), "PHYSICS - LEVEL 1");
         EXPECT_EQ(list_row(6), "Hooke's Law");
-        EXPECT_FALSE(screen_contains("Momentum"));
+        EXPECT_EQ(attr_at(6, list_left()), colours().selected_text) << "the word found";
+        EXPECT_EQ(attr_at(6, list_left() + 8), colours().menu_text) << "\"Law\" was not searched for";
         EXPECT_NE(row(24).find("Esc Clear search"), std::string::npos);
     });
     pc.type("qq");
     pc.check([this] {
         EXPECT_NE(row(3).find("0 of "), std::string::npos);
-        EXPECT_EQ(list_row(6), "No formula or constant holds \"Hookqq\".");
-        EXPECT_EQ(attr_at(6, 22), colours().error_message);
+        EXPECT_EQ(list_row(6), "No formula or constant holds \"Hookeqq\".");
+        EXPECT_EQ(attr_at(6, list_left()), colours().error_message);
     });
     pc.key(key::backspace);
     pc.key(key::backspace);
@@ -168,12 +220,29 @@ TEST_F(FormlistTest, TypingNarrowsTheListAndBackspaceOrEscapeWidensIt) {
     pc.check([this] {
         EXPECT_EQ(trimmed(3, 12, 30), "");
         EXPECT_NE(row(3).find(count_text()), std::string::npos);
-        EXPECT_EQ(list_row(6), "Newtons Second Law");
+        EXPECT_EQ(list_row(6), first_title());
     });
     pc.key(key::escape);  // leaves
     const RunEnd end = run_program(run_formlist);
     EXPECT_TRUE(end.returned);
     EXPECT_TRUE(screen_blank());
+}
+
+// The code page's Greek letters are typed as themselves (π is 227); a sign
+// no word holds is named instead of the count.
+TEST_F(FormlistTest, AGreekLetterTypedSearchesAndASignThatCannotBeSearchedIsNamed) {
+    pc.key(227);  // π
+    pc.check([this] {
+        EXPECT_EQ(trimmed(3, 12, 30), "π");
+        EXPECT_EQ(row(3).find(" 0 of "), std::string::npos) << row(3);
+        EXPECT_NE(list_row(6), "");
+    });
+    pc.key(key::backspace);
+    pc.key(240);  // ≡
+    ASSERT_TRUE(run_program(run_formlist).script_ended);
+    EXPECT_NE(row(3).find("≡ cannot be searched"), std::string::npos) << row(3);
+    EXPECT_EQ(attr_at(3, 77), colours().error_message);
+    EXPECT_EQ(list_row(6), "No formula or constant holds \"≡\".");
 }
 
 TEST_F(FormlistTest, ArrowsPagesHomeEndAndTheWheelMoveTheList) {
@@ -208,7 +277,7 @@ TEST_F(FormlistTest, ArrowsPagesHomeEndAndTheWheelMoveTheList) {
 }
 
 TEST_F(FormlistTest, TheIndexAndTabGoToATopic) {
-    if (program_topics().size() < 2) GTEST_SKIP() << "one topic only";
+    if (program_list().topics.size() < 2) GTEST_SKIP() << "one topic only";
     std::size_t second = 0;
     const std::vector<ListLine> all = every_line();
     while (all[second].kind != LineKind::topic || all[second].topic != 1) ++second;

@@ -26,15 +26,16 @@ e2e_start_at_main_menu
 step "Formula-Constant List starts formlist.exe: a search narrows the list, the wheel scrolls it"
 start_item 5
 wait_for "≡ Formula · Constant List ≡"
-wait_for_text_at 6 22 "Newtons Second Law"
+# The list stands right of the topic index, which is as wide as "ELECTROSTATICS/DYNAMICS".
+wait_for_text_at 6 28 "Newtons Second Law"
 send_raw $'\e''[<65;40;10M'
-wait_until "the wheel to scroll the list" screen_lacks "Newtons Second Law -> F = ma"
+wait_until "the wheel to scroll the list" screen_lacks "Newtons Second Law"
 type_text hooke
-wait_for_text_at 6 22 "Hooke's Law"
+wait_for_text_at 6 28 "Hooke's Law"
 wait_for "1 of "
 expect_absent "Momentum"
 keys Escape
-wait_for_text_at 6 22 "Newtons Second Law"
+wait_for_text_at 6 28 "Newtons Second Law"
 keys Escape
 back_at_main_menu_on 5
 

@@ -63,7 +63,8 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x $deb"
 [ "$(dpkg-deb -f "$deb" Package Version | tr '\n' ' ')" = "Package: solvarium Version: $version " ] ||
     fail "the package's name and version: $(dpkg-deb -f "$deb" Package Version)"
 for file in usr/bin/solvarium usr/share/man/man1/solvarium.1.gz usr/share/doc/solvarium/README.md \
-    usr/share/doc/solvarium/copyright usr/share/doc/solvarium/changelog.gz; do
+    usr/share/doc/solvarium/copyright usr/share/doc/solvarium/changelog.gz \
+    usr/share/bash-completion/completions/solvarium; do
     [ -f "$root/$file" ] || fail "$file is missing from the package"
 done
 while read -r companion; do
@@ -87,8 +88,8 @@ setsid -w "$bin" --no-such-option </dev/null >"$root/out" 2>"$root/err"
 status=$?
 [ "$status" = 2 ] || fail "status $status after an unknown option"
 [ ! -s "$root/out" ] || fail "an unknown option wrote to standard output: $(cat "$root/out")"
-grep -q "^solvarium: unknown option '--no-such-option'" "$root/err" && grep -q '^Usage: solvarium' "$root/err" ||
-    fail "an unknown option wrote: $(cat "$root/err")"
+[ "$(cat "$root/err")" = "solvarium: unknown option '--no-such-option'
+Try 'solvarium --help' for more information." ] || fail "an unknown option wrote: $(cat "$root/err")"
 
 step "the manual page shows without warnings"
 warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$root/usr/share/man/man1/solvarium.1.gz" 2>&1 >/dev/null)

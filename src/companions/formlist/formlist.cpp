@@ -31,23 +31,40 @@ constexpr int kSearchRow = 3, kSearchCol = 3, kFieldCol = 12, kFieldCells = 30;
 constexpr int kRuleRow = 4;
 constexpr int kTop = 5, kBottom = 21;
 constexpr int kRows = kBottom - kTop + 1;
-constexpr int kIndexLeft = 2, kIndexCells = 17, kDividerCol = 20;
-constexpr int kListLeft = 22, kListCells = 55, kScrollCol = 78;
+constexpr int kIndexLeft = 2, kScrollCol = 78;
+constexpr int kFewestIndexCells = 17, kMostIndexCells = 30;
 constexpr long kWheelLines = 3;
 
+// The index is as wide as its longest topic name, so that no name is cut;
+// the list takes the rest.
+struct Layout {
+    explicit Layout(const FormulaList& list) {
+        for (const std::string& name : list.topics) index_cells = std::max(index_cells, static_cast<int>(name.size()));
+        index_cells = std::min(index_cells, kMostIndexCells);
+        divider_col = kIndexLeft + index_cells + 1;
+        list_left = divider_col + 2;
+        list_cells = kScrollCol - list_left - 1;
+    }
+    int index_cells = kFewestIndexCells;
+    int divider_col, list_left, list_cells;
+};
+
 struct Screen {
-    explicit Screen(const FormulaList& l) : list(l) { refresh(); }
+    explicit Screen(const FormulaList& l) : list(l), layout(l) { refresh(); }
 
     const FormulaList& list;
+    const Layout layout;
     std::string search;  // code page 437
+    catalogue::WordSearch words{""};
     std::vector<ListLine> lines;
     std::size_t found = 0;  // entries the search keeps
     ListView view{kRows};
     std::vector<std::size_t> topic_first_line;  // by topic; lines.size() when the search left none
 
     void refresh() {
-        lines = shown_lines(list, search, kListCells);
-        found = entries_found(list, search);
+        words = catalogue::WordSearch(platform::cp437_string_to_utf8(search));
+        lines = shown_lines(list, words, layout.list_cells);
+        found = entries_found(list, words);
         view.reset(lines.size());
         topic_first_line.assign(list.topics.size(), lines.size());
         for (std::size_t i = lines.size(); i-- > 0;)
@@ -88,26 +105,31 @@ int line_attr(LineKind kind) {
     return 7;
 }
 
-void draw_rules() {
+void draw_rules(const Layout& layout) {
     const int box = colours().menu_box;
     set_cursor(kRuleRow, 1);
     write_cells(box, 78, "─");
-    set_cursor(kRuleRow, kDividerCol);
+    set_cursor(kRuleRow, layout.divider_col);
     write_cells(box, 1, "┬");
     for (int r = kTop; r <= kBottom; ++r) {
-        set_cursor(r, kDividerCol);
+        set_cursor(r, layout.divider_col);
         write_cells(box, 1, "│");
     }
     put_text(kRuleRow, kIndexLeft, box, " Topics ");
-    put_text(kRuleRow, kListLeft, box, " Formulas and constants ");
+    put_text(kRuleRow, layout.list_left, box, " Formulas and constants ");
 }
 
 void draw_search(const Screen& s) {
     put_text(kSearchRow, kSearchCol, colours().menu_text, "Search :");
     show_text_field(kSearchRow, kFieldCol, colours().menu_box, kFieldCells, s.search);
-    const std::string count = c_format("%zu of %zu formulas", s.found, s.list.entries.size());
     clear_region(kSearchRow, kFieldCol + kFieldCells + 1, kSearchRow, 78);
-    put_text(kSearchRow, 78 - text_width(count), colours().menu_box, count);
+    // A sign no word holds is named in place of the count.
+    std::string signs;
+    for (const std::string& sign : s.words.unsearchable()) signs += sign;
+    const bool refused = !signs.empty();
+    const std::string count = refused ? signs + " cannot be searched"
+                                      : c_format("%zu of %zu formulas", s.found, s.list.entries.size());
+    put_text(kSearchRow, 78 - text_width(count), refused ? colours().error_message : colours().menu_box, count);
 }
 
 // The index shows every topic; with more topics than rows it keeps the
@@ -125,13 +147,13 @@ void draw_index(const Screen& s) {
     for (int r = 0; r < kRows; ++r) {
         const std::size_t t = first + static_cast<std::size_t>(r);
         if (t >= count) {
-            show_text_field(kTop + r, kIndexLeft - 1, 7, kIndexCells + 1, "");
+            show_text_field(kTop + r, kIndexLeft - 1, 7, s.layout.index_cells + 1, "");
             continue;
         }
         const bool found = s.topic_first_line[t] < s.lines.size();
         int attr = found ? colours().menu_box : 8;
         if (current && t == *current) attr = colours().selected_text;
-        show_text_field(kTop + r, kIndexLeft - 1, attr, kIndexCells + 1, " " + s.list.topics[t]);
+        show_text_field(kTop + r, kIndexLeft - 1, attr, s.layout.index_cells + 1, " " + s.list.topics[t]);
     }
 }
 
@@ -155,18 +177,31 @@ Thumb scroll_thumb(const ListView& v) {
     return {kTop + start, kTop + start + size - 1};
 }
 
+// The words the search found, in the highlight's colour.
+void mark_found(int row, const Layout& layout, const ListLine& line) {
+    for (const catalogue::WordSpan& w : line.found)
+        for (std::size_t c = w.first; c < w.first + w.length && c < line.text.size(); ++c) {
+            if (static_cast<int>(c) >= layout.list_cells) break;
+            set_cursor(row, layout.list_left + static_cast<int>(c));
+            write_cells(colours().selected_text, 1, static_cast<unsigned char>(line.text[c]));
+        }
+}
+
 void draw_list(const Screen& s) {
+    const Layout& layout = s.layout;
     for (int r = 0; r < kRows; ++r) {
         const std::size_t i = s.view.top() + static_cast<std::size_t>(r);
-        if (i < s.lines.size())
-            show_text_field(kTop + r, kListLeft, line_attr(s.lines[i].kind), kListCells, s.lines[i].text);
-        else
-            show_text_field(kTop + r, kListLeft, 7, kListCells, "");
+        if (i < s.lines.size()) {
+            show_text_field(kTop + r, layout.list_left, line_attr(s.lines[i].kind), layout.list_cells, s.lines[i].text);
+            mark_found(kTop + r, layout, s.lines[i]);
+        } else {
+            show_text_field(kTop + r, layout.list_left, 7, layout.list_cells, "");
+        }
     }
     if (s.lines.empty())
-        put_text(kTop + 1, kListLeft, colours().error_message,
+        put_text(kTop + 1, layout.list_left, colours().error_message,
                  fit_to_cells("No formula or constant holds \"" + platform::cp437_string_to_utf8(s.search) + "\".",
-                              kListCells));
+                              layout.list_cells));
     const Thumb thumb = scroll_thumb(s.view);
     for (int r = kTop; r <= kBottom; ++r) {
         set_cursor(r, kScrollCol);
@@ -220,7 +255,7 @@ bool take(Screen& s, const CompanionEvent& e) {
         return true;
     }
     if (e.kind == EventKind::click) {
-        if (e.col >= kIndexLeft - 1 && e.col < kDividerCol) {
+        if (e.col >= kIndexLeft - 1 && e.col < s.layout.divider_col) {
             if (const auto t = topic_on_index_row(s, e.row); t && s.topic_first_line[*t] < s.lines.size())
                 s.view.show_from(s.topic_first_line[*t]);
         } else if (e.col == kScrollCol && e.row >= kTop && e.row <= kBottom) {
@@ -243,7 +278,7 @@ void run_formlist(PlotCells) {
     static const FormulaList list = build_formula_list(program_topics());
     Screen s(list);
     draw_companion_frame(kTitle, kKeys);
-    draw_rules();
+    draw_rules(s.layout);
     set_cursor_visible(true);
     for (;;) {
         draw(s);

@@ -9,12 +9,17 @@ namespace formlist {
 
 namespace {
 
+using catalogue::Entry;
 using solver::Description;
+using solver::Named;
 
 constexpr std::string_view kIndent = "    ";
 constexpr std::string_view kDetailIndent = "             ";  // below the text after a caption
 
-std::string cells(std::string_view utf8) { return platform::utf8_to_cp437(utf8); }
+// The code page has a few Greek letters; the others are spelt out, so that
+// "λ" reads "lambda" rather than "?".
+bool in_code_page(char32_t c) { return platform::unicode_to_cp437(c) != '?'; }
+std::string cells(std::string_view utf8) { return platform::utf8_to_cp437(catalogue::spelt_out(utf8, in_code_page)); }
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -23,52 +28,22 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// A prompt or a result label as a name: "Enter Mass    (Kilograms):"
-// becomes "Mass (Kilograms)"; the screen's alignment blanks and the
-// trailing colon or equals sign go.
-std::string quantity_name(std::string_view label) {
-    std::string text;
-    for (char c : label) {
-        if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
-        text.push_back(c);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == ':' || text.back() == '=')) text.pop_back();
-    for (std::string_view enter : {"Enter ", "enter "})
-        if (text.starts_with(enter)) text.erase(0, enter.size());
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+// "Mass m [kg]", then how it is had where that is a formula of its own,
+// not one of the solver's.
+std::string quantity_text(const Named& n, std::span<const std::string_view> formulas) {
+    std::string text(n.name);
+    if (!n.symbol.empty() && n.symbol != n.name) text += " " + std::string(n.symbol);
+    if (n.unit != solver::kUnitless && !n.unit.empty()) text += " [" + std::string(n.unit) + "]";
+    if (!n.formula.empty() && std::ranges::find(formulas, n.formula) == formulas.end())
+        text += ":  " + std::string(n.formula);
     return text;
-}
-
-std::string with_unit(std::string name, std::string_view unit) {
-    const std::string u = trimmed(unit);
-    return u.empty() ? name : name + " [" + u + "]";
-}
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// "> PHYSICS - LEVEL 1 <" names the topic Physics - Level 1 on its screen.
-std::string topic_name(const TopicMenu& menu) {
-    std::string name = trimmed(menu.section_title);
-    while (!name.empty() && (name.front() == '>' || name.front() == ' ')) name.erase(0, 1);
-    while (!name.empty() && (name.back() == '<' || name.back() == ' ')) name.pop_back();
-    return cells(name);
-}
-
-std::string item_name(std::string_view item_text) {
-    std::string name = trimmed(item_text);
-    if (!name.empty() && name[0] == '*') name.erase(0, 1);
-    return cells(trimmed(name));
 }
 
 class EntryWriter {
 public:
     explicit EntryWriter(std::size_t topic) : entry_{topic, {}, {}} {}
 
-    void line(LineKind kind, std::string text) { entry_.lines.push_back({kind, std::move(text), entry_.topic}); }
+    void line(LineKind kind, std::string_view utf8) { entry_.lines.push_back({kind, cells(utf8), entry_.topic}); }
 
     // A caption and its items: the first beside the caption, the rest below.
     void captioned(std::string_view caption, const std::vector<std::string>& items) {
@@ -76,14 +51,14 @@ public:
             std::string head(kIndent);
             if (i == 0) head += std::string(caption) + std::string(kDetailIndent.size() - caption.size(), ' ');
             else head += kDetailIndent;
-            line(LineKind::detail, head + cells(items[i]));
+            line(LineKind::detail, head + items[i]);
         }
     }
 
     FormulaEntry finish(std::string_view topic) {
         std::string all(topic);
-        for (const ListLine& l : entry_.lines) all += "\n" + l.text;
-        entry_.searched = lower(all);
+        for (const ListLine& l : entry_.lines) all += "\n" + platform::cp437_string_to_utf8(l.text);
+        entry_.searched = std::move(all);
         return std::move(entry_);
     }
 
@@ -91,23 +66,10 @@ private:
     FormulaEntry entry_;
 };
 
-std::vector<std::string> variables_of(const Description& d) {
-    std::vector<std::string> names;
-    if (d.menu != nullptr) {
-        for (std::size_t i = 0; i < d.quantities.size(); ++i) {
-            const std::string name = i < d.menu->items.size() ? trimmed(d.menu->items[i]) : quantity_name(d.quantities[i].result.label);
-            names.push_back(with_unit(name, d.quantities[i].prompt.unit));
-        }
-        return names;
-    }
-    for (const solver::Prompt& p : d.prompts) names.push_back(with_unit(quantity_name(p.text), p.unit));
-    return names;
-}
-
-std::vector<std::string> results_of(const Description& d) {
-    std::vector<std::string> names;
-    for (const solver::ResultLine& r : d.results) names.push_back(with_unit(quantity_name(r.label), r.unit));
-    return names;
+std::vector<std::string> quantities(const std::vector<const Named*>& names, const Description& d) {
+    std::vector<std::string> texts;
+    for (const Named* n : names) texts.push_back(quantity_text(*n, d.formulas));
+    return texts;
 }
 
 std::vector<std::string> constants_of(const Description& d) {
@@ -117,20 +79,26 @@ std::vector<std::string> constants_of(const Description& d) {
     return lines;
 }
 
-FormulaEntry entry_for(const TopicItem& item, std::size_t topic, std::string_view topic_name_text) {
-    const Description& d = *item.solver;
+FormulaEntry entry_for(const Entry& e, std::size_t topic) {
+    const Description& d = *e.description;
     EntryWriter w(topic);
-    w.line(LineKind::entry, item_name(item.text));
-    for (const solver::Heading& h : d.headings)
-        if (const std::string text = trimmed(h.text); !text.empty()) w.line(LineKind::formula, std::string(kIndent) + cells(text));
-    w.captioned(d.menu != nullptr ? "Solves for" : "Given", variables_of(d));
-    w.captioned("Results", results_of(d));
+    w.line(LineKind::entry, e.title);
+    for (const std::string_view f : d.formulas) w.line(LineKind::formula, std::string(kIndent) + std::string(f));
+    if (d.formulas.empty())  // a solver not described yet: its screen's headings
+        for (const solver::Heading& h : d.headings)
+            if (const std::string text = trimmed(h.text); !text.empty()) w.line(LineKind::formula, std::string(kIndent) + text);
+    const std::size_t choices = catalogue::solvable(d).size();
+    std::vector<const Named*> solvable, given, results;
+    for (std::size_t slot = 0; slot < choices; ++slot)
+        if (const Named* n = catalogue::named(d.inputs, slot)) solvable.push_back(n);
+    for (const catalogue::Given& g : catalogue::values_given(d, std::nullopt))
+        if (g.named != nullptr && g.slot >= choices) given.push_back(g.named);
+    for (const Named& n : d.outputs) results.push_back(&n);
+    w.captioned("Solves for", quantities(solvable, d));
+    w.captioned(solvable.empty() ? "Given" : "Also given", quantities(given, d));
+    w.captioned("Results", quantities(results, d));
     w.captioned("Constants", constants_of(d));
-    return w.finish(lower(std::string(topic_name_text)));
-}
-
-bool matches(const FormulaEntry& e, const std::string& search) {
-    return search.empty() || e.searched.find(search) != std::string::npos;
+    return w.finish(e.topic);
 }
 
 // Where a line's text begins after its indent, for the rows it goes on in.
@@ -140,57 +108,59 @@ std::size_t continuation_indent(const ListLine& l) {
     return kIndent.size() + kDetailIndent.size();
 }
 
-void add_wrapped(std::vector<ListLine>& out, const ListLine& l, std::size_t width) {
+void add_wrapped(std::vector<ListLine>& out, const ListLine& l, std::size_t width, const catalogue::WordSearch& search) {
+    const auto add = [&](std::string text) {
+        std::vector<catalogue::WordSpan> found;
+        if (!search.empty()) found = search.found_words(platform::cp437_string_to_utf8(text));
+        out.push_back({l.kind, std::move(text), l.topic, std::move(found)});
+    };
     std::string rest = l.text;
     const std::size_t indent = std::min(continuation_indent(l), width / 2);
     bool first = true;
     while (rest.size() > width) {
         std::size_t cut = rest.rfind(' ', width);
         if (cut == std::string::npos || cut <= (first ? 0 : indent)) cut = width;
-        out.push_back({l.kind, rest.substr(0, cut), l.topic});
+        add(rest.substr(0, cut));
         std::size_t next = cut;
         while (next < rest.size() && rest[next] == ' ') ++next;
         rest = std::string(indent, ' ') + rest.substr(next);
         first = false;
     }
-    out.push_back({l.kind, rest, l.topic});
+    add(rest);
 }
 
 }  // namespace
 
 FormulaList build_formula_list(std::span<const TopicMenu* const> menus) {
     FormulaList list;
-    for (const TopicMenu* menu : menus) {
-        const std::size_t topic = list.topics.size();
-        list.topics.push_back(topic_name(*menu));
-        for (const TopicItem& item : menu->items)
-            if (item.action == TopicAction::solve && item.solver != nullptr)
-                list.entries.push_back(entry_for(item, topic, list.topics.back()));
+    const std::vector<Entry> entries = catalogue::entries_of(menus);
+    for (const Entry& e : entries) {
+        if (list.topics.empty() || platform::cp437_string_to_utf8(list.topics.back()) != e.topic)
+            list.topics.push_back(cells(e.topic));
+        list.entries.push_back(entry_for(e, list.topics.size() - 1));
     }
     return list;
 }
 
-std::vector<ListLine> shown_lines(const FormulaList& list, std::string_view search, int width) {
-    const std::string wanted = lower(std::string(search));
+std::vector<ListLine> shown_lines(const FormulaList& list, const catalogue::WordSearch& search, int width) {
     const std::size_t w = static_cast<std::size_t>(std::max(width, 8));
     std::vector<ListLine> out;
     std::size_t last_topic = list.topics.size();
     for (const FormulaEntry& e : list.entries) {
-        if (!matches(e, wanted)) continue;
+        if (!search.finds_in(e.searched)) continue;
         if (e.topic != last_topic) {
             if (!out.empty()) out.push_back({LineKind::detail, "", e.topic});
-            add_wrapped(out, {LineKind::topic, list.topics[e.topic], e.topic}, w);
+            add_wrapped(out, {LineKind::topic, list.topics[e.topic], e.topic}, w, search);
             last_topic = e.topic;
         }
-        for (const ListLine& l : e.lines) add_wrapped(out, l, w);
+        for (const ListLine& l : e.lines) add_wrapped(out, l, w, search);
     }
     return out;
 }
 
-std::size_t entries_found(const FormulaList& list, std::string_view search) {
-    const std::string wanted = lower(std::string(search));
+std::size_t entries_found(const FormulaList& list, const catalogue::WordSearch& search) {
     return static_cast<std::size_t>(
-        std::ranges::count_if(list.entries, [&](const FormulaEntry& e) { return matches(e, wanted); }));
+        std::ranges::count_if(list.entries, [&](const FormulaEntry& e) { return search.finds_in(e.searched); }));
 }
 
 }  // namespace formlist

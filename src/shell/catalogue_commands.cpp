@@ -35,7 +35,7 @@ std::string unit_text(std::string_view unit) { return unit == solver::kUnitless 
 
 struct QuantityRow {
     const Named* named;
-    std::string note;  // "default -9.8"
+    std::string note;  // "screen default -9.8"
 };
 
 // The rows of a table of quantities, in columns.
@@ -59,7 +59,7 @@ std::string rows_text(const std::vector<QuantityRow>& rows) {
 
 std::string default_note(const solver::Prompt* p) {
     if (p == nullptr || !p->given) return {};
-    return "(default " + c_format("%g", p->given->value) + ")";
+    return "(screen default " + c_format("%g", p->given->value) + ")";
 }
 
 struct Sections {

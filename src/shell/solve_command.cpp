@@ -223,11 +223,13 @@ std::string take_values(Solving& s, std::span<const std::string_view> assignment
                 value = p->given->value;
                 s.defaulted[i] = true;
             }
-        } else if (p != nullptr && p->given) {
-            value = p->given->value;
-            s.defaulted[i] = true;
         } else {
-            missing.push_back(name + (g.named ? " [" + std::string(g.named->unit) + "]" : ""));
+            // A command gives every value: a default the screen offers on an
+            // empty Enter is named, never assumed behind the user's back.
+            std::string about = g.named ? std::string(g.named->unit) : "";
+            if (p != nullptr && p->given)
+                about += (about.empty() ? "" : ", ") + ("the screen offers " + c_format("%g", p->given->value));
+            missing.push_back(name + (about.empty() ? "" : " [" + about + "]"));
             continue;
         }
         if (p != nullptr && p->fold_sign && value < 0.0) value = -value;

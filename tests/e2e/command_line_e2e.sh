@@ -30,13 +30,17 @@ run solve physics1.newton --for force acceleration=-9.8
 [ $status = 2 ] && [ -z "$out" ] && [ "$err" = "solvarium: missing value: mass [kg] (give NAME=VALUE)
 Try 'solvarium --help' for more information." ] || fail "a missing value"
 
+run solve physics1.newton --for force mass=2
+[ $status = 2 ] && [ -z "$out" ] && [ "$err" = "solvarium: missing value: acceleration [m/s², the screen offers -9.8] (give NAME=VALUE)
+Try 'solvarium --help' for more information." ] || fail "a missing value with a screen default"
+
 run solve physics1.wave-numbers wavelength=-2
 [ $status = 1 ] && [ "$err" = "The wavelength can not be negative." ] || fail "a refusal"
 
 run --bogus
 [ $status = 2 ] && [ -z "$out" ] && [ "$(printf '%s\n' "$err" | wc -l)" = 2 ] || fail "--bogus: two lines"
 
-run --json solve physics1.newton --for force mass=2
+run --json solve physics1.newton --for force mass=2 acceleration=-9.8
 [ $status = 0 ] && printf '%s' "$out" | python3 -c '
 import json, sys
 answer = json.load(sys.stdin)

@@ -41,7 +41,7 @@ TEST(CommandLineCatalogue, SolversOfEveryTopicSolveByTheirNamesAsTheScreenShows)
         {{"solve", "physics1.wave-numbers", "wavelength=2"}, {" 0.500 m^-1", " 3.142 radian/meter", " 1.499e+008 cycles/sec", " 6.671e-009 seconds"}},
         {{"solve", "physics2.kinematics1", "--for", "final-velocity", "Vi=3", "a=2", "t=4"}, {" 11.000 m/s"}},
         {{"solve", "physics2.doppler", "vd=0", "vs=34.3", "f=1000"}, {" 909.091 Hz", " 1.111e+003 Hz"}},
-        {{"solve", "physics2.projectile", "v=20", "launch-angle=45"}, {" 40.816 meters"}},  // gravity: its default
+        {{"solve", "physics2.projectile", "v=20", "launch-angle=45", "gravity=9.8"}, {" 40.816 meters"}},
         {{"solve", "physics2.inertia-solid-sphere", "m=2", "R=0.5"}, {" 0.200 kg·m²"}},
         {{"solve", "chemistry.ideal-gas", "--for", "pressure", "V=22.414", "n=1", "T=273.15"}, {" 1.000 atm"}},
         {{"solve", "chemistry.van-der-waals", "--for", "pressure", "V=1", "n=1", "T=300", "a=3.59", "b=0.0427"},

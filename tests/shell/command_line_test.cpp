@@ -77,8 +77,12 @@ TEST(CommandLine, AUsageErrorNamesTheFaultInOneLine) {
         {{"solve", "fixture.product", "mass=2"}, "fixture.product solves for one of force, mass, acceleration: name it with --for"},
         {{"solve", "fixture.product", "--for", "speed"}, "--for speed: fixture.product solves for one of force, mass, acceleration"},
         {{"solve", "fixture.wave", "--for", "period", "wavelength=2"}, "fixture.wave solves for its results only; --for does not apply"},
-        {{"solve", "fixture.product", "--for", "force"}, "missing value: mass [kg] (give NAME=VALUE)"},
+        {{"solve", "fixture.product", "--for", "force"},
+         "missing values: mass [kg], acceleration [m/s², the screen offers -9.8] (give NAME=VALUE)"},
+        {{"solve", "fixture.product", "--for", "force", "a=2"}, "missing value: mass [kg] (give NAME=VALUE)"},
         {{"solve", "fixture.product", "--for", "acceleration"}, "missing values: mass [kg], force [N] (give NAME=VALUE)"},
+        {{"solve", "fixture.product", "--for", "force", "mass=2"},
+         "missing value: acceleration [m/s², the screen offers -9.8] (give NAME=VALUE)"},
         {{"solve", "fixture.product", "--for", "force", "mass=1", "m=2"}, "mass is given twice"},
         {{"solve", "fixture.product", "--for", "force", "weight=2"}, "no quantity 'weight' in fixture.product; it takes mass, acceleration"},
         {{"solve", "fixture.product", "--for", "force", "force=2"}, "force is what fixture.product solves for here; it takes mass, acceleration"},
@@ -110,7 +114,6 @@ TEST(CommandLine, SolveWritesTheResultLinesAsTheScreenDoesOrTheSolversRefusal) {
         std::string output, errors;
     } cases[] = {
         {{"solve", "fixture.product", "--for", "force", "mass=2", "acceleration=-9.8"}, 0, "Force        : -19.600 Newtons\n", ""},
-        {{"solve", "fixture.product", "--for", "force", "mass=2"}, 0, "Force        : -19.600 Newtons\n", ""},
         {{"solve", "fixture.product", "--for=Mass", "FORCE=10", "a=2"}, 0, "Mass         : 5.000 kg\n", ""},
         {{"solve", "fixture.product", "--for", "a", "F=10", "Mass=4"}, 0, "Acceleration : 2.500 m/s²\n", ""},
         {{"--digits", "5", "solve", "fixture.product", "--for", "force", "m=1.5", "a=2"}, 0, "Force        : 3.00000 Newtons\n", ""},
@@ -138,12 +141,12 @@ TEST(CommandLine, SolveWritesTheResultLinesAsTheScreenDoesOrTheSolversRefusal) {
 }
 
 TEST(CommandLine, SolveInJsonGivesTheInputsAndTheResultsWithNullForAValueOutOfRange) {
-    auto a = answer({"--json", "solve", "fixture.product", "--for", "force", "mass=2"});
+    auto a = answer({"--json", "solve", "fixture.product", "--for", "force", "mass=2", "a=-9.8"});
     ASSERT_TRUE(a);
     EXPECT_EQ(a->output,
               "{\"id\": \"fixture.product\", \"solved_for\": \"force\", \"inputs\": ["
               "{\"name\": \"Mass\", \"symbol\": \"m\", \"value\": 2, \"unit\": \"kg\"}, "
-              "{\"name\": \"Acceleration\", \"symbol\": \"a\", \"value\": -9.8, \"unit\": \"m/s²\", \"default\": true}], "
+              "{\"name\": \"Acceleration\", \"symbol\": \"a\", \"value\": -9.8, \"unit\": \"m/s²\"}], "
               "\"results\": [{\"label\": \"Force\", \"name\": \"Force\", \"symbol\": \"F\", \"value\": -19.6, "
               "\"unit\": \"N\"}]}\n");
     a = answer({"solve", "--json", "fixture.wave", "wavelength=60"});
@@ -200,7 +203,7 @@ TEST(CommandLine, ShowTellsTheTopicTitleFormulasAndQuantitiesWithUnits) {
               "Solves for any one of these (--for NAME):\n"
               "  force         F  N\n"
               "  mass          m  kg\n"
-              "  acceleration  a  m/s²  (default -9.8)\n");
+              "  acceleration  a  m/s²  (screen default -9.8)\n");
     a = answer({"show", "fixture.wave"});
     EXPECT_EQ(a->output,
               "fixture.wave\n"

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// A typed character the code page lacks (λ, ω) arrives as an extended key
+// with this second code, which no PC key gives: a screen that takes text can
+// say why nothing was typed, and every other passes it by.
+constexpr int kNotInCodePage = 0xFF;
+
 // The UTF-8 form of a CP437 byte.
 std::string cp437_to_utf8(unsigned char byte);
 

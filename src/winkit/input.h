@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 
 // Key codes the kit acts on (extended keys arrive as 0 and then the second code).
@@ -25,6 +26,7 @@ constexpr int end = 79;
 constexpr int page_up = 73;
 constexpr int page_down = 81;
 constexpr int back_tab = 15;  // Shift+Tab
+constexpr int not_in_code_page = platform::kNotInCodePage;  // a character the screen cannot show
 }  // namespace key
 
 // Looks for a mouse driver; sets the program's mouse flag.

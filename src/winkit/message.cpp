@@ -22,7 +22,7 @@ void clear_messages_line() { clear_region(23, 14, 23, 78); }
 
 int show_notice(std::string_view text, int attr, bool wait) {
     clear_messages_line();
-    put_text(23, 14, attr, text);
+    put_text_inside(23, 14, attr, text);
     return wait ? get_input_event() : 0;
 }
 

@@ -228,12 +228,19 @@ TEST_F(FormlistTest, TypingNarrowsTheListMarksTheWordsFoundAndBackspaceOrEscapeW
     EXPECT_TRUE(screen_blank());
 }
 
-// The code page's Greek letters are typed as themselves (π is 227); a sign
-// no word holds is named instead of the count.
+// The code page's Greek letters are typed as themselves (π is 227); one it
+// lacks (λ) gets a word saying to type its name, gone at the next key; a
+// sign no word holds is named instead of the count.
 TEST_F(FormlistTest, AGreekLetterTypedSearchesAndASignThatCannotBeSearchedIsNamed) {
+    pc.extended(key::not_in_code_page);
+    pc.check([this] {
+        EXPECT_NE(row(23).find("No such letter here: type its name (lambda, delta, omega)."), std::string::npos) << row(23);
+        EXPECT_EQ(trimmed(3, 12, 30), "");
+    });
     pc.key(227);  // π
     pc.check([this] {
         EXPECT_EQ(trimmed(3, 12, 30), "π");
+        EXPECT_EQ(row(23).find("lambda"), std::string::npos) << row(23);
         EXPECT_EQ(row(3).find(" 0 of "), std::string::npos) << row(3);
         EXPECT_NE(list_row(6), "");
     });

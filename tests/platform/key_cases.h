@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace platform {
@@ -80,15 +81,19 @@ inline const std::vector<Case>& cases() {
         {"a", {key('a')}}, {"Y", {key('Y')}}, {" ", {key(' ')}}, {"\r", {key(13)}}, {"\n", {key(13)}},
         {"\t", {key(9)}}, {"\x7f", {key(8)}}, {"\x08", {key(8)}}, {"\x05", {key(5)}}, {"\x12", {key(18)}},
         {"\x02", {key(2)}}, {"\x01", {key(1)}}, {"\x1a", {key(26)}}, {"\x03", {key(3)}},
-        // typed UTF-8 goes back to the code page; what it lacks, or shows as a control glyph, is dropped
+        // typed UTF-8 goes back to the code page; what it lacks (€, λ, an emoji) is the key
+        // that says so, and what it shows as a control glyph is dropped
         {"\xc3\xa9", {key(0x82)}, Locale::utf8}, {"\xcf\x80", {key(0xE3)}, Locale::utf8},
         {"\xe2\x96\x88", {key(0xDB)}, Locale::utf8}, {"\xc2\xb0", {key(0xF8)}, Locale::utf8},
-        {"\xe2\x82\xac", {}, Locale::utf8}, {"\xe2\x98\xba", {}, Locale::utf8}, {"\xf0\x9f\x98\x80", {}, Locale::utf8},
+        {"\xe2\x82\xac", {ext(platform::kNotInCodePage)}, Locale::utf8},
+        {"\xce\xbb", {ext(platform::kNotInCodePage)}, Locale::utf8}, {"\xe2\x98\xba", {}, Locale::utf8},
+        {"\xf0\x9f\x98\x80", {ext(platform::kNotInCodePage)}, Locale::utf8},
         {"\xe5x", {key('x')}, Locale::utf8}, {"\x80", {}, Locale::utf8}, {"\xff", {}, Locale::utf8},
         // bracketed paste: text only, never a hot key, Escape or Ctrl key
         {"\x1b[200~ab c\x1b[201~", {key('a'), key('b'), key(' '), key('c')}},
         {"\x1b[200~\x1b" "e\x1b[A\x03\x08\x7f\r\t\n.\x1b[201~", {key('e'), key('['), key('A'), key(13), key(9), key('.')}},
-        {"\x1b[200~\xc3\xa9\xe2\x82\xac\xe2\x94\x80\x1b[201~", {key(0x82), key(0xC4)}, Locale::utf8},
+        {"\x1b[200~\xc3\xa9\xe2\x82\xac\xe2\x94\x80\x1b[201~", {key(0x82), ext(platform::kNotInCodePage), key(0xC4)},
+         Locale::utf8},
         {"\x1b[200~\xe9\x1b[201~", {key(0x82)}, Locale::eight_bit},
         {"\x1b[200~\x1b[20\x1b[201~", {key('['), key('2'), key('0')}},
         {"\x1b[200~\x1b[201~", {}},

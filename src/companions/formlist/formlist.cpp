@@ -12,12 +12,14 @@
 #include "common/program_values.h"
 #include "companions/base/companion_frame.h"
 #include "companions/base/companion_input.h"
+#include "companions/base/companion_prompt.h"
 #include "companions/base/text_field.h"
 #include "companions/formlist/formula_entries.h"
 #include "companions/formlist/list_view.h"
 #include "platform/cp437.h"
 #include "topics/topic_list.h"
 #include "winkit/input.h"
+#include "winkit/message.h"
 #include "winkit/screen.h"
 
 namespace formlist {
@@ -26,6 +28,9 @@ namespace {
 constexpr std::string_view kTitle = "≡ Formula · Constant List ≡";
 constexpr std::string_view kKeys = "Type to search  ↑↓ PgUp PgDn Home End  Tab Topic  Esc Exit";
 constexpr std::string_view kKeysWhileSearching = "Type to search  ↑↓ PgUp PgDn Home End  Tab Topic  Esc Clear search";
+
+constexpr std::string_view kSpellItOut =
+    "No such letter here: type its name (lambda, delta, omega).";
 
 constexpr int kSearchRow = 3, kSearchCol = 3, kFieldCol = 12, kFieldCells = 30;
 constexpr int kRuleRow = 4;
@@ -219,6 +224,12 @@ void draw(const Screen& s) {
 
 // Takes one event; false when the user leaves.
 bool take(Screen& s, const CompanionEvent& e) {
+    // The word on a letter the screen cannot show stays till the next key.
+    if (e.kind == EventKind::key || e.kind == EventKind::extended) clear_messages_line();
+    if (e.kind == EventKind::extended && e.code == key::not_in_code_page) {
+        show_error(kSpellItOut);
+        return true;
+    }
     if (e.kind == EventKind::key) {
         if (e.code == key::escape) {
             if (s.search.empty()) return false;

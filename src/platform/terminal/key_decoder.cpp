@@ -29,16 +29,17 @@ bool utf8_lead(unsigned char b) { return b >= 0xC2 && b <= 0xF4; }
 bool utf8_continues(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // A typed or pasted character beyond ASCII, by its code-page byte. Only the
-// code page's upper half is taken: a character the code page lacks is
-// dropped, and one shown as a control glyph (a smiley is 1) must not arrive
-// as Ctrl+A.
+// code page's upper half is taken: one shown as a control glyph (a smiley
+// is 1) must not arrive as Ctrl+A.
 void upper_half_key(unsigned char code, std::vector<InputEvent>& out) {
     if (code >= 0x80) out.push_back(KeyPress{code});
 }
 
+// A character the code page lacks arrives as the key that says so.
 void utf8_key(std::string_view character, std::vector<InputEvent>& out) {
     const std::string cp437 = utf8_to_cp437(character);
-    if (cp437.size() == 1) upper_half_key(static_cast<unsigned char>(cp437[0]), out);
+    if (cp437 == "?") out.push_back(KeyPress{0, kNotInCodePage});
+    else if (cp437.size() == 1) upper_half_key(static_cast<unsigned char>(cp437[0]), out);
 }
 
 // A pasted byte that is not part of a longer character. Pasted text types

@@ -19,10 +19,12 @@ namespace {
 constexpr std::string_view kVolumeTooSmall = "The volume must exceed n·b (moles times b).";
 // A root of a negative number, or a negative answer, would only mislead.
 constexpr std::string_view kNegativeMassOrTemperature = "Molar mass and temperature can not be negative.";
+// A root-mean-square speed is never below zero.
+constexpr std::string_view kNegativeSpeed = topics::kCannotBeNegative<"The rms velocity">;
 
 }  // namespace
 
-// A zero divisor leaves the unknown at 0, without a message.
+// A zero divisor is told, never shown as an answer of 0.
 Solved ideal_gas_law(std::size_t unknown, const Values& x) {
     using namespace ideal_gas;
     constexpr double R = kGasConstantLitreAtm;
@@ -32,15 +34,15 @@ Solved ideal_gas_law(std::size_t unknown, const Values& x) {
         return *refused;
     const Wide nrt = Wide(R) * t * n, pv = Wide(v) * p;
     switch (unknown) {
-    case pressure: return answer(v != 0.0 ? (nrt / v).value() : 0.0);
-    case volume: return answer(p != 0.0 ? (nrt / p).value() : 0.0);
-    case moles: return answer(t != 0.0 ? (pv / (Wide(R) * t)).value() : 0.0);
-    default: return answer(n != 0.0 ? (pv / (Wide(R) * n)).value() : 0.0);
+    case pressure: return v != 0.0 ? answer((nrt / v).value()) : divide_by_zero();
+    case volume: return p != 0.0 ? answer((nrt / p).value()) : divide_by_zero();
+    case moles: return t != 0.0 ? answer((pv / (Wide(R) * t)).value()) : divide_by_zero();
+    default: return n != 0.0 ? answer((pv / (Wide(R) * n)).value()) : divide_by_zero();
     }
 }
 
-// No volume (for the pressure) or no moles (for the temperature) leaves
-// both lines at 0, as the ideal gas law does for a zero divisor.
+// No volume (for the pressure) or no moles (for the temperature) divides
+// by zero, as in the ideal gas law.
 Solved van_der_waals(std::size_t unknown, const Values& x) {
     using namespace vdw;
     constexpr double R = kGasConstantLitreAtm;
@@ -48,8 +50,8 @@ Solved van_der_waals(std::size_t unknown, const Values& x) {
     if (auto refused = first_negative({{x[pressure], topics::kNegativePressure}, {v, topics::kNegativeVolume},
                                        {n, topics::kNegativeMoles}, {x[temperature], topics::kNegativeTemperature}}))
         return *refused;
+    if (unknown == pressure ? v == 0.0 : n == 0.0) return divide_by_zero();
     Solved s;
-    if (unknown == pressure ? v == 0.0 : n == 0.0) return s;
     const double free_volume = v - n * x[b];
     if (free_volume <= 0.0) return error_line(kVolumeTooSmall);
     if (unknown == pressure) {
@@ -74,7 +76,8 @@ Solved rms_velocity(std::size_t unknown, const Values& x) {
         if (m < 0.0 || t < 0.0) return error_line(kNegativeMassOrTemperature);
         return answer(sqrt(Wide(kDegreesOfFreedom) / m * kGasConstantJoules * t * kMolesPerKilomole).value());
     case molar_mass:
-        if (u <= 0.0) return answer(0.0);
+        if (u == 0.0) return divide_by_zero();
+        if (u < 0.0) return error_line(kNegativeSpeed);
         if (t < 0.0) return error_line(kNegativeMassOrTemperature);
         return answer((Wide(kDegreesOfFreedom) / (Wide(u) * u) * kGasConstantJoules * t * kMolesPerKilomole).value());
     default:

@@ -45,10 +45,6 @@ TEST(ChemistryFormulas, Answers) {
          1.00010625, 1e-12},
         {"ideal gas n, 1 atm, 22.4 L, 273 K", ideal_gas_law, ideal_gas::moles, v({1, 22.4, 0, 273}),
          0.9998937612878632, 1e-12},
-        {"ideal gas P without a volume stays 0", ideal_gas_law, ideal_gas::pressure, v({0, 0, 1, 273}), 0.0, 0},
-        {"ideal gas V without a pressure stays 0", ideal_gas_law, ideal_gas::volume, v({0, 1, 1, 273}), 0.0, 0},
-        {"ideal gas n without a temperature stays 0", ideal_gas_law, ideal_gas::moles, v({1, 1, 0, 0}), 0.0, 0},
-        {"ideal gas T without moles stays 0", ideal_gas_law, ideal_gas::temperature, v({1, 1, 0, 0}), 0.0, 0},
         {"CO2 real pressure, 1 L, 1 mol, 300 K", van_der_waals, vdw::pressure, v({0, 300, 1, 1, 3.592, 0.0427}),
          co2_real, 1e-12},
         {"CO2 real temperature back from that pressure", van_der_waals, vdw::temperature,
@@ -61,8 +57,6 @@ TEST(ChemistryFormulas, Answers) {
          1e-9},
         {"temperature back from 516.964 m/s and 28", rms_velocity, rms::temperature,
          v({516.9640081420424, 28, 0}), 300.0, 1e-9},
-        {"molar mass without a velocity stays 0", rms_velocity, rms::molar_mass, v({0, 0, 300}), 0.0, 0},
-        {"molar mass with a negative velocity stays 0", rms_velocity, rms::molar_mass, v({-5, 0, 300}), 0.0, 0},
     };
     expect_answers(cases);
 }
@@ -84,6 +78,22 @@ TEST(ChemistryFormulas, MiddleStepsNeitherOverflowNorUnderflow) {
          2.49435e104, 1e89},
     };
     expect_answers(cases);
+}
+
+// A zero divisor is told, never answered with 0.
+TEST(ChemistryFormulas, AZeroDivisorIsTold) {
+    const Case cases[] = {
+        {"ideal gas P without a volume", ideal_gas_law, ideal_gas::pressure, v({0, 0, 1, 273}), 0, 0},
+        {"ideal gas V without a pressure", ideal_gas_law, ideal_gas::volume, v({0, 1, 1, 273}), 0, 0},
+        {"ideal gas n without a temperature", ideal_gas_law, ideal_gas::moles, v({1, 1, 0, 0}), 0, 0},
+        {"ideal gas T without moles", ideal_gas_law, ideal_gas::temperature, v({1, 1, 0, 0}), 0, 0},
+        {"molar mass without a velocity", rms_velocity, rms::molar_mass, v({0, 0, 300}), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Solved s = c.formula(c.unknown, c.x);
+        EXPECT_GT(s.by_zero_boxes, 0) << c.what;
+        EXPECT_FALSE(s.has(0)) << c.what;
+    }
 }
 
 // An absolute temperature, a pressure, a volume or a number of moles typed
@@ -108,6 +118,8 @@ TEST(ChemistryFormulas, NegativeMagnitudesAreRefusedInWords) {
          "The pressure can not be negative."},
         {"CO2 P at T -300", van_der_waals, vdw::pressure, v({0, -300, 1, 1, 3.592, 0.0427}),
          "The absolute temperature can not be negative."},
+        {"molar mass from a negative rms velocity", rms_velocity, rms::molar_mass, v({-5, 0, 300}),
+         "The rms velocity can not be negative."},
         {"energy change of a negative volume", energy_change, 0, v({-1, 2, 1, 0}), "A volume can not be negative."},
         {"energy change at a negative pressure", energy_change, 0, v({1, 2, -1, 0}),
          "The pressure can not be negative."},
@@ -122,15 +134,14 @@ TEST(ChemistryFormulas, VanDerWaalsGivesTheIdealGasBesideTheRealOne) {
     EXPECT_NEAR(t.results[vdw::ideal_temperature], 269.60853601094294, 1e-10);
 }
 
-// No volume for the pressure, no moles for the temperature: both lines 0.
+// No volume for the pressure, no moles for the temperature: a zero divisor.
 // A volume no larger than the molecules' own (n·b) has no answer.
 TEST(ChemistryFormulas, VanDerWaalsGuards) {
     for (const auto& [unknown, x] : {std::pair{vdw::pressure, v({0, 300, 0, 1, 3.592, 0.0427})},
                                      std::pair{vdw::temperature, v({10, 0, 1, 0, 3.592, 0.0427})}}) {
         const Solved s = van_der_waals(unknown, x);
-        ASSERT_TRUE(s.has(vdw::real) && s.has(vdw::ideal_of(unknown)));
-        EXPECT_EQ(s.results[vdw::real], 0.0);
-        EXPECT_EQ(s.results[vdw::ideal_of(unknown)], 0.0);
+        EXPECT_GT(s.by_zero_boxes, 0);
+        EXPECT_FALSE(s.has(vdw::real) || s.has(vdw::ideal_of(unknown)));
     }
     for (const auto& [unknown, x] : {std::pair{vdw::pressure, v({0, 300, 0.0427, 1, 3.592, 0.0427})},
                                      std::pair{vdw::pressure, v({0, 300, 0.04, 1, 3.592, 0.0427})},

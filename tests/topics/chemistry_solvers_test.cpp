@@ -159,10 +159,6 @@ const ResultCase kResults[] = {
      {{17, 10, "Temperature      : 273.142 Kelvins"}}, 273.14160370460644},
     {"ideal gas moles", kIdealGas, 3, 0, "1\r22.4\r273\r", {{14, 10, "Moles            : 1.000 moles"}},
      0.9998937612878632},
-    {"ideal gas pressure without a volume: 0, no message", kIdealGas, 1, 0, "0\r1\r273\r",
-     {{14, 10, "Pressure         : 0.000e+000 atm", &ColourScheme::menu_box}}, 0.0},
-    {"ideal gas temperature without moles: 0, no message", kIdealGas, 4, 0, "1\r22.4\r0\r",
-     {{17, 10, "Temperature      : 0.000e+000 Kelvins"}}, 0.0},
     {"van der Waals CO2 temperature", kVanDerWaals, 2, kCarbonDioxide, "22.124076465057975\r1\r1\r",
      {{14, 10, "Real Gas Temperature      : 300.000 Kelvins"},
       {16, 10, "Ideal Gas Temperature     : 269.609 Kelvins"}},
@@ -171,14 +167,6 @@ const ResultCase kResults[] = {
      {{14, 10, "Real Gas Pressure         : 6.189 atm", &ColourScheme::menu_box},
       {16, 10, "Ideal Gas Pressure        : 6.154 atm", &ColourScheme::menu_box}},
      6.189057757840202},
-    {"van der Waals pressure without a volume: both lines 0", kVanDerWaals, 1, kCarbonDioxide, "0\r1\r300\r",
-     {{14, 10, "Real Gas Pressure         : 0.000e+000 atm", &ColourScheme::menu_box},
-      {16, 10, "Ideal Gas Pressure        : 0.000e+000 atm", &ColourScheme::menu_box}},
-     0.0},
-    {"van der Waals temperature without moles: both lines 0", kVanDerWaals, 2, kCarbonDioxide, "10\r1\r0\r",
-     {{14, 10, "Real Gas Temperature      : 0.000e+000 Kelvins"},
-      {16, 10, "Ideal Gas Temperature     : 0.000e+000 Kelvins"}},
-     0.0},
     {"van der Waals volume within the molecules' own", kVanDerWaals, 1, kCarbonDioxide, "0.04\r1\r300\r",
      {{14, 10, "The volume must exceed n·b (moles times b).", &ColourScheme::error_message}},
      0.0},
@@ -187,8 +175,6 @@ const ResultCase kResults[] = {
      3 * 8.3145 * 300 * 1000 / (516.964 * 516.964)},
     {"rms temperature of nitrogen", kRms, 3, 0, "516.964\r28\r", {{17, 10, "Temperature      : 300.000 Kelvins"}},
      299.9999905501634},
-    {"rms molar mass without a velocity: 0, no message", kRms, 2, 0, "0\r300\r",
-     {{14, 10, "Molar mass       : 0.000e+000 kg/kmol"}}, 0.0},
     // A magnitude typed negative: a line in words, not -73.117 or -16.426 Kelvins.
     {"ideal gas temperature from a negative pressure", kIdealGas, 4, 0, "-1\r6\r1\r",
      {{14, 10, "The pressure can not be negative.", &ColourScheme::error_message}}, 0.0},
@@ -198,6 +184,8 @@ const ResultCase kResults[] = {
      {{14, 10, "The pressure can not be negative.", &ColourScheme::error_message}}, 0.0},
     {"van der Waals CO2 pressure from negative moles", kVanDerWaals, 1, kCarbonDioxide, "1\r-1\r300\r",
      {{14, 10, "The number of moles can not be negative.", &ColourScheme::error_message}}, 0.0},
+    {"rms molar mass from a negative velocity", kRms, 2, 0, "-516.964\r300\r",
+     {{14, 10, "The rms velocity can not be negative.", &ColourScheme::error_message}}, 0.0},
     {"rms velocity of a negative molar mass", kRms, 1, 0, "-28\r300\r",
      {{14, 10, "Molar mass and temperature can not be negative.", &ColourScheme::error_message}}, 0.0},
     {"energy change", kEnergy, 0, 0, "1\r2\r1\r0\r", {{16, 10, "Work done  (Joules) : -101.300 Joules",
@@ -222,18 +210,38 @@ TEST_F(ChemistryTest, ResultLinesAndTheValueSaved) {
     }
 }
 
-TEST_F(ChemistryTest, RmsVelocityWithoutAMolarMassShowsTheBoxAndOffersZero) {
-    registers()[1] = 7.0;
-    start(kRms, 1);
-    pc.type("0\r300\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_TRUE(screen_contains(kDivideByZero));
+// A zero divisor is told in the box, never shown as an answer of 0; the
+// value offered is 0 and no result line is left.
+TEST_F(ChemistryTest, AZeroDivisorShowsTheBoxAndOffersZero) {
+    struct Case {
+        const char* name;
+        Item item;
+        int variable, gas;
+        const char* keys;
+    } cases[] = {
+        {"rms velocity without a molar mass", kRms, 1, 0, "0\r300\r"},
+        {"rms molar mass without a velocity", kRms, 2, 0, "0\r300\r"},
+        {"ideal gas pressure without a volume", kIdealGas, 1, 0, "0\r1\r273\r"},
+        {"ideal gas temperature without moles", kIdealGas, 4, 0, "1\r22.4\r0\r"},
+        {"van der Waals pressure without a volume", kVanDerWaals, 1, kCarbonDioxide, "0\r1\r300\r"},
+        {"van der Waals temperature without moles", kVanDerWaals, 2, kCarbonDioxide, "10\r1\r0\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_program();
+        registers()[1] = 7.0;
+        start(c.item, c.variable, c.gas);
+        pc.type(c.keys);
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_TRUE(screen_contains(kDivideByZero));
+        EXPECT_FALSE(screen_contains("0.000e+000")) << screen();
 
-    start(kRms, 1);
-    pc.type("0\r300\r s1\r");
-    ASSERT_TRUE(run_topic_menu().script_ended);
-    EXPECT_EQ(registers()[1], 0.0);
-    EXPECT_EQ(text_at(14, 10, 30), std::string(30, ' '));
+        start(c.item, c.variable, c.gas);
+        pc.type(std::string(c.keys) + " s1\r");
+        ASSERT_TRUE(run_topic_menu().script_ended);
+        EXPECT_EQ(registers()[1], 0.0);
+        EXPECT_EQ(text_at(14, 10, 30), std::string(30, ' '));
+    }
 }
 
 // The rms solver solves for a molar mass in kg/kmol, and names it so.

@@ -1,9 +1,8 @@
-// What every start of a real child process needs, whoever starts it: the
-// spawn settings that clean up after themselves, and signals set aside while
-// the child runs.
+// What every start of a real child process needs, whoever starts it: its
+// signals set as a new program expects them, and ours set aside while the
+// child runs.
 #pragma once
 #include <signal.h>
-#include <spawn.h>
 
 #include <sys/types.h>
 
@@ -14,15 +13,9 @@
 
 namespace platform {
 
-struct SpawnSetup {
-    SpawnSetup();
-    ~SpawnSetup();
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_t actions;
-};
+// In a forked child before its program takes over: the terminal's signals
+// in their default form and nothing blocked, as a new program expects.
+void reset_signals_for_program();
 
 // The signals are ignored for the object's lifetime, then handled as before.
 class SignalsIgnored {

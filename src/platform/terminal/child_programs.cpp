@@ -93,19 +93,12 @@ namespace {
 // blocked, the standard streams only (never our terminal or wake-up pipe),
 // the directory, the program. What went wrong goes back on `report`.
 [[noreturn]] void become_child(const ProgramStart& start, char* name, const std::string& directory, int report) {
-    struct sigaction default_action {};
-    default_action.sa_handler = SIG_DFL;
-    sigemptyset(&default_action.sa_mask);
-    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD, SIGHUP, SIGTERM, SIGWINCH})
-        ::sigaction(sig, &default_action, nullptr);
     int error = 0;
     if (::chdir(directory.c_str()) != 0) {
         error = errno;
     } else {
         ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        reset_signals_for_program();
         char* argv[] = {name, nullptr};
         ::execve(start.file.c_str(), argv, environ);
         error = errno;

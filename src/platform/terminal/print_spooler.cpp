@@ -1,6 +1,8 @@
 #include "platform/terminal/print_spooler.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,26 @@ extern char** environ;
 
 namespace platform {
 
+namespace {
+
+// In the new process: the job on standard input; whatever the spooler says
+// back ("request id is ...") kept off the program's screen; no other
+// descriptor of ours; a process group of its own, so that the terminal's
+// keys never reach it.
+[[noreturn]] void become_spooler(const std::filesystem::path& spooler, int job) {
+    ::setpgid(0, 0);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (::dup2(job, 0) < 0 || null < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) ::_exit(127);
+    ::close_range(3, ~0U, 0);
+    reset_signals_for_program();
+    char name[] = "lp";
+    char* argv[] = {name, nullptr};
+    ::execve(spooler.c_str(), argv, environ);
+    ::_exit(127);
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> find_spooler(std::string_view search_path) {
     return find_on_search_path("lp", search_path, {});
 }
@@ -24,26 +46,23 @@ bool spool(const std::filesystem::path& spooler, const std::string& bytes, std::
     if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
     const int read_end = pipe_fds[0], write_end = pipe_fds[1];
 
-    // The job goes in on the spooler's standard input; whatever it says back
-    // ("request id is ...") must not land on the program's screen.
-    SpawnSetup setup;
-    ::posix_spawn_file_actions_adddup2(&setup.actions, read_end, 0);
-    ::posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
-    // In a process group of its own, the terminal's keys never reach it: Ctrl+Z
-    // as it starts would stop it before its program takes over, and hold us.
-    ::posix_spawnattr_setpgroup(&setup.attributes, 0);
-    ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETPGROUP);
-    char name[] = "lp";
-    char* argv[] = {name, nullptr};
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, spooler.c_str(), &setup.actions, &setup.attributes, argv, environ);
+    // A fork, not a spawn, as for the companions: a spawned child borrows our
+    // memory until its program takes over, and one stopped by Ctrl+Z just
+    // then would hold us for good; a forked one is killed at the bound.
+    // Every signal waits while the two part, so that none meets our handlers
+    // in the child.
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t child = ::fork();
+    if (child == 0) become_spooler(spooler, read_end);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::close(read_end);
-    if (spawned != 0) {
+    if (child < 0) {
         ::close(write_end);
         return false;
     }
+    ::setpgid(child, child);  // as the child does itself: whichever comes first
     const int handle = open_process_handle(child);
 
     bool written = false;

@@ -53,13 +53,12 @@ void show_reduction(const Reduced3x4& s) {
         put_text(19, 50, colours().error_message, "NO INVERSE");
 }
 
-// The three unknowns where the determinant is not zero, and the
-// determinant. (The inverse stays the tool's own: nine more results than
+// The three unknowns where the matrix is regular, and the determinant. (The inverse stays the tool's own: nine more results than
 // a solver's values hold.)
 solver::Solved formula_3x4(std::size_t, const solver::Values& entries) {
     const Reduced3x4 s = reduce_3x4(entries);
     solver::Solved r = solver::answers({s.reduced[0][3], s.reduced[1][3], s.reduced[2][3], s.determinant});
-    if (s.determinant == 0.0) r.left_out = 0b111u;
+    if (!s.has_inverse) r.left_out = 0b111u;
     return r;
 }
 

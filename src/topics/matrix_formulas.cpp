@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "topics/row_reduction.h"
@@ -55,6 +56,11 @@ double expanded_determinant(Entry e) {
 
 }  // namespace
 
+// The determinant of a regular matrix that lies below what a double holds
+// (entries of 1e-120 give 1e-360): not 0, which would read as singular
+// beside the inverse, but out of range, as a result beyond a double is.
+constexpr double kBelowADouble = std::numeric_limits<double>::quiet_NaN();
+
 Solved2x3 solve_2x3(const Values& entries) {
     RowReduction r = start_reduction(2, entries);
     Solved2x3 s;
@@ -71,6 +77,7 @@ Solved2x3 solve_2x3(const Values& entries) {
         const bool zero_solution = r.m[1][2] == 0.0 && r.m[0][2] == 0.0;
         s.system = zero_solution ? System2x3::unique_homogeneous : System2x3::unique;
         s.has_inverse = true;
+        if (s.determinant == 0.0) s.determinant = kBelowADouble;
     }
     copy_shown(s.final, r.m);
     copy_shown(s.inverse, r.inverse);
@@ -104,6 +111,10 @@ Reduced3x4 reduce_3x4(const Values& entries) {
     const int exponent = largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
     const auto scaled = [&e, exponent](std::size_t row, std::size_t col) { return std::ldexp(e(row, col), -exponent); };
     s.has_inverse = !zero_pivot && expanded_determinant(scaled) != 0.0;
+    // A matrix the pivots find singular has no determinant but the
+    // rounding left in the expansion (1.735e-017 for 0.1 ... 0.9).
+    if (!s.has_inverse) s.determinant = 0.0;
+    else if (s.determinant == 0.0) s.determinant = kBelowADouble;
     return s;
 }
 

@@ -1,6 +1,12 @@
 #include "topics/row_reduction.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <utility>
+
+// Eight units of the last place: a few roundings of the steps before.
+constexpr double kCancelled = 8 * DBL_EPSILON;
 
 RowReduction start_reduction(int n, const solver::Values& entries) {
     RowReduction r{.n = n};
@@ -31,10 +37,23 @@ double divide_by_pivot(RowReduction& r, int k, int col) {
     return p;
 }
 
+namespace {
+
+// a - b, or 0 where the two cancel down to their rounding: what is left then
+// is noise of the last digits (0.9 - 0.8·1.125 leaves 1e-17, not a value),
+// and a noisy pivot would make a singular matrix regular. Relative, so that
+// a matrix of tiny entries keeps every digit.
+double difference(double a, double b) {
+    const double d = a - b;
+    return std::fabs(d) <= kCancelled * std::max(std::fabs(a), std::fabs(b)) ? 0.0 : d;
+}
+
+}  // namespace
+
 void eliminate(RowReduction& r, int row, int k, int col) {
     const double f = r.m[row][col];
     if (f == 0.0) return;
-    for (int c = col + 1; c <= r.n; ++c) r.m[row][c] -= r.m[k][c] * f;
-    for (int c = 0; c < r.n; ++c) r.inverse[row][c] -= r.inverse[k][c] * f;
-    r.m[row][col] = r.m[row][col] - f * r.m[k][col];
+    for (int c = col + 1; c <= r.n; ++c) r.m[row][c] = difference(r.m[row][c], r.m[k][c] * f);
+    for (int c = 0; c < r.n; ++c) r.inverse[row][c] = difference(r.inverse[row][c], r.inverse[k][c] * f);
+    r.m[row][col] = difference(r.m[row][col], f * r.m[k][col]);
 }

@@ -2,6 +2,7 @@
 // were worked out with python3 in fractions.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ using namespace matrix;
 
 using Row3 = std::array<double, 3>;
 using Row2 = std::array<double, 2>;
+
+// A determinant beyond a double, shown as "out of range".
+constexpr double kOutOfRange = std::numeric_limits<double>::quiet_NaN();
 
 struct Case2x3 {
     const char* what;
@@ -63,9 +67,14 @@ const Case2x3 kCases2x3[] = {
      {{{0, 0, 0}, {0, 0, 2}}}, false, {}},
     {"(1, 2 | 2), (2, 4 | 4)", v({1, 2, 2, 2, 4, 4}), System2x3::dependent_infinite, 0.0,
      {{{1, 2, 2}, {0, 0, 0}}}, false, {}},
+    // Singular in decimals: 0.6 - 0.3·2 leaves rounding, which is no pivot.
+    {"(0.1, 0.2 | 1), (0.3, 0.6 | 3)", v({0.1, 0.2, 1, 0.3, 0.6, 3}), System2x3::dependent_infinite, 0.0,
+     {{{1, 2, 10}, {0, 0, 0}}}, false, {}},
+    {"(0.1, 0.2 | 1), (0.3, 0.6 | 2)", v({0.1, 0.2, 1, 0.3, 0.6, 2}), System2x3::no_solution, 0.0,
+     {{{1, 2, 10}, {0, 0, -1}}}, false, {}},
     // Regular however small: the determinant 1e-400 underflows, the pivots do not.
     {"(2e-200, 1e-200 | 5e-200), (1e-200, 3e-200 | 1e-199)", v({2e-200, 1e-200, 5e-200, 1e-200, 3e-200, 1e-199}),
-     System2x3::unique, 0.0, {{{1, 0, 1}, {0, 1, 3}}}, true, {{{0.6e200, -0.2e200}, {-0.2e200, 0.4e200}}}},
+     System2x3::unique, kOutOfRange, {{{1, 0, 1}, {0, 1, 3}}}, true, {{{0.6e200, -0.2e200}, {-0.2e200, 0.4e200}}}},
 };
 
 TEST(MatrixFormulas, TwoEquations) {
@@ -73,7 +82,8 @@ TEST(MatrixFormulas, TwoEquations) {
         SCOPED_TRACE(c.what);
         const Solved2x3 s = solve_2x3(c.e);
         EXPECT_EQ(s.system, c.system);
-        EXPECT_DOUBLE_EQ(s.determinant, c.determinant);
+        if (std::isnan(c.determinant)) EXPECT_TRUE(std::isnan(s.determinant)) << s.determinant;
+        else EXPECT_DOUBLE_EQ(s.determinant, c.determinant);
         EXPECT_EQ(s.has_inverse, c.has_inverse);
         for (std::size_t r = 0; r < 2; ++r) {
             for (std::size_t col = 0; col < 3; ++col) EXPECT_NEAR(s.final[r][col], c.final[r][col], 1e-12) << r << col;
@@ -122,6 +132,9 @@ const Case3x4 kCases3x4[] = {
     {"(0, 1, 0 | 2), (1, 0, 0 | 3), (0, 0, 1 | 4)", v({0, 1, 0, 2, 1, 0, 0, 3, 0, 0, 1, 4}),
      {{{1, 0, 0, 3}, {0, 1, 0, 2}, {0, 0, 1, 4}}}, {{{1, 0, 0, 3}, {0, 1, 0, 2}, {0, 0, 1, 4}}}, -1.0,
      {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}}},
+    // Singular in decimals: the last pivot is rounding (1.7e-17), not a value.
+    {"(0.1, 0.2, 0.3 | 1), (0.4, 0.5, 0.6 | 1), (0.7, 0.8, 0.9 | 1)", v({0.1, 0.2, 0.3, 1, 0.4, 0.5, 0.6, 1, 0.7, 0.8, 0.9, 1}),
+     {{{1, 2, 3, 10}, {0, 1, 2, 10}, {0, 0, 0, 0}}}, {{{1, 0, -1, -10}, {0, 1, 2, 10}, {0, 0, 0, 0}}}, 0.0, {}},
     // The second pivot comes to zero after the first column is cleared.
     {"(1, 1, 1 | 6), (1, 1, 2 | 9), (1, 2, 3 | 14)", v({1, 1, 1, 6, 1, 1, 2, 9, 1, 2, 3, 14}),
      {{{1, 1, 1, 6}, {0, 1, 2, 8}, {0, 0, 1, 3}}}, {{{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}}}, -1.0,
@@ -153,6 +166,7 @@ TEST(MatrixFormulas, TinyRegularMatricesHaveAnInverse) {
                         -3e-120});
     const Reduced3x4 s = reduce_3x4(e);
     EXPECT_TRUE(s.has_inverse);
+    EXPECT_TRUE(std::isnan(s.determinant)) << "out of range, not 0, beside an inverse: " << s.determinant;
     const std::array<Row4, 3> reduced{{{1, 0, 0, 2}, {0, 1, 0, 3}, {0, 0, 1, -1}}};
     const std::array<Row3, 3> inverse{{{4e120, 3e120, -1e120}, {-2e120, -2e120, 1e120}, {5e120, 4e120, -1e120}}};
     for (std::size_t r = 0; r < 3; ++r) {

@@ -323,8 +323,9 @@ class Session:
 
     def probe(self):
         """A resize always brings a repaint from a program that is alive (and
-        not stopped: a stop is answered first)."""
-        if self.handle_markers():
+        not stopped: a stop is answered first). A companion that stays until
+        it is ended has the terminal and the screen: nothing to ask then."""
+        if self.handle_markers() or self.lingering_companion():
             return
         rows, cols = self.size
         other = (rows, cols + 1) if cols < 140 else (rows, cols - 1)

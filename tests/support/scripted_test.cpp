@@ -8,13 +8,23 @@
 
 namespace {
 
-// The program's frame in code page 437: its corners, and what its sides may
-// hold (the side, and the joints of the frame rows across).
-// The top corners are the main frame's, or the register panel's over a topic.
+// The program's frames in code page 437: their corners, and what their
+// sides may hold (the side, and the joints of the frame rows across). The
+// topic frame's top corners are its own, or the register panel's over a
+// topic; the main menu's frame is a solid block all round.
+struct Frame {
+    std::span<const unsigned char> top_lefts, top_rights;
+    unsigned char bottom_left, bottom_right;
+    std::span<const unsigned char> left_sides, right_sides;
+};
 constexpr unsigned char kTopLefts[] = {201, 214}, kTopRights[] = {187, 183};
-constexpr unsigned char kBottomLeft = 200, kBottomRight = 188;
 constexpr unsigned char kLeftSides[] = {186, 204, 199};
 constexpr unsigned char kRightSides[] = {186, 185, 182};
+constexpr unsigned char kBlock[] = {219};
+constexpr Frame kFrames[] = {
+    {kTopLefts, kTopRights, 200, 188, kLeftSides, kRightSides},
+    {kBlock, kBlock, 219, 219, kBlock, kBlock},
+};
 
 bool one_of(unsigned char ch, std::span<const unsigned char> allowed) {
     return std::find(allowed.begin(), allowed.end(), ch) != allowed.end();
@@ -52,14 +62,16 @@ RunEnd ScriptedTest::run(const std::function<void()>& fn) {
 std::string ScriptedTest::frame_fault() const {
     constexpr int last_row = platform::VideoBuffer::kRows - 1, last_col = platform::VideoBuffer::kCols - 1;
     const auto ch = [&](int r, int c) { return pc.video.at(r, c).ch; };
-    if (!one_of(ch(0, 0), kTopLefts) || !one_of(ch(0, last_col), kTopRights) || ch(last_row, 0) != kBottomLeft ||
-        ch(last_row, last_col) != kBottomRight)
-        return "";
-    for (int r = 1; r < last_row; ++r)
-        for (const auto& [c, sides] : {std::pair{0, std::span(kLeftSides)}, std::pair{last_col, std::span(kRightSides)}})
-            if (!one_of(ch(r, c), sides))
-                return "the frame is broken at row " + std::to_string(r) + ", column " + std::to_string(c) + " by '" +
-                       text_at(r, c, 1) + "':\n" + screen();
+    for (const Frame& f : kFrames) {
+        if (!one_of(ch(0, 0), f.top_lefts) || !one_of(ch(0, last_col), f.top_rights) ||
+            ch(last_row, 0) != f.bottom_left || ch(last_row, last_col) != f.bottom_right)
+            continue;
+        for (int r = 1; r < last_row; ++r)
+            for (const auto& [c, sides] : {std::pair{0, f.left_sides}, std::pair{last_col, f.right_sides}})
+                if (!one_of(ch(r, c), sides))
+                    return "the frame is broken at row " + std::to_string(r) + ", column " + std::to_string(c) +
+                           " by '" + text_at(r, c, 1) + "':\n" + screen();
+    }
     return "";
 }
 

@@ -53,8 +53,9 @@ void show_reduction(const Reduced3x4& s) {
         put_text(19, 50, colours().error_message, "NO INVERSE");
 }
 
-// The three unknowns where the matrix is regular, and the determinant. (The inverse stays the tool's own: nine more results than
-// a solver's values hold.)
+// The three unknowns where the matrix is regular, and the determinant.
+// (The inverse stays the tool's own: nine more results than a solver's
+// values hold.)
 solver::Solved formula_3x4(std::size_t, const solver::Values& entries) {
     const Reduced3x4 s = reduce_3x4(entries);
     solver::Solved r = solver::answers({s.reduced[0][3], s.reduced[1][3], s.reduced[2][3], s.determinant});

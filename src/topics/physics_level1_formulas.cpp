@@ -18,6 +18,9 @@ namespace {
 // The wave-speed formula has no real answer for a negative tension.
 constexpr std::string_view kNegativeTension = kCannotBeNegative<"The tension">;
 constexpr std::string_view kNegativeWavelength = kCannotBeNegative<"The wavelength">;
+// F = -kx with F and x of one sign would give a spring that pushes away
+// from its rest length: a negative k, which no spring has.
+constexpr std::string_view kSpringPushesBack = "A spring pushes back: F and x have opposite signs.";
 
 // The three laws of the form product = sign × (first × second), their
 // quantities in that order; solved for any of the three.
@@ -42,6 +45,9 @@ Solved simple_momentum(std::size_t unknown, const Values& x) {
 // F = -kx: the spring pulls against its stretch.
 Solved hookes_law(std::size_t unknown, const Values& x) {
     if (auto refused = first_negative({{x[hooke::spring_constant], topics::kNegativeSpringConstant}})) return *refused;
+    const double f = x[hooke::force], d = x[hooke::distance];
+    if (unknown == hooke::spring_constant && ((f > 0.0 && d > 0.0) || (f < 0.0 && d < 0.0)))
+        return error_line(kSpringPushesBack);
     return product_law(unknown, x, -1.0);
 }
 

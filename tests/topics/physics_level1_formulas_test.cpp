@@ -86,6 +86,10 @@ TEST(PhysicsLevel1Formulas, NegativeMagnitudesAreRefusedInWords) {
     EXPECT_EQ(wave_velocity_on_string(0, v({1, 0, 2, -1})).message, "A mass can not be negative.");
     EXPECT_EQ(hookes_law(hooke::force, v({0, -5, 2})).message, "The spring constant can not be negative.");
     EXPECT_EQ(hookes_law(hooke::distance, v({10, -5, 0})).message, "The spring constant can not be negative.");
+    // Solved for, k would come out negative where F and x share a sign.
+    EXPECT_EQ(hookes_law(hooke::spring_constant, v({10, 0, 0.05})).message, "A spring pushes back: F and x have opposite signs.");
+    EXPECT_EQ(hookes_law(hooke::spring_constant, v({-10, 0, -0.05})).message, "A spring pushes back: F and x have opposite signs.");
+    EXPECT_DOUBLE_EQ(hookes_law(hooke::spring_constant, v({10, 0, -0.05})).results[0], 200.0);
     // The signed quantities stay signed: a force against the stretch, a velocity backwards.
     EXPECT_DOUBLE_EQ(simple_momentum(momentum::momentum, v({0, 3, -4})).results[0], -12.0);
     EXPECT_DOUBLE_EQ(hookes_law(hooke::force, v({0, 5, -2})).results[0], 10.0);

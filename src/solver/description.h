@@ -236,6 +236,9 @@ struct Description {
     // Choose the unknown: the menu and one quantity per item before the way out.
     const VariableMenu* menu = nullptr;
     std::span<const Quantity> quantities = {};
+    // Each unknown's quantity holds the one prompt its pass asks (the other
+    // of its pair), not its own; the other quantities are not asked.
+    bool asks_partner_only = false;
 
     // Straight from the inputs: the prompts in the order asked, the result
     // lines. A choose-the-unknown solver also asks these prompts whatever the

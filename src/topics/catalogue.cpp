@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/number_format.h"
-#include "topics/uncertainty_principle.h"
 
 namespace catalogue {
 namespace {
@@ -157,9 +156,7 @@ std::optional<std::size_t> unknown_named(const Description& d, std::string_view 
 std::vector<Given> values_given(const Description& d, std::optional<std::size_t> unknown) {
     std::vector<Given> given;
     const std::span<const solver::Quantity> quantities = solvable(d);
-    if (unknown && d.flow == &quantum::uncertainty_flow) {
-        // Each direction asks only for the other quantity of its pair
-        // (energy and time, location and momentum), in that one's slot.
+    if (unknown && d.asks_partner_only) {
         const solver::Prompt& p = quantities[*unknown].prompt;
         return {{p.slot, &p, named(d.inputs, p.slot)}};
     }

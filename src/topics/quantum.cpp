@@ -139,6 +139,7 @@ constexpr Description kUncertainty{
     .keys = PromptKeys::any_key_leaves,
     .menu = &kDirectionMenu,
     .quantities = kDirectionQuantities,
+    .asks_partner_only = true,
     .formula = uncertainty_principle,
     .constants = kUncertaintyConstants,
     .flow = uncertainty_flow,

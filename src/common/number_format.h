@@ -18,6 +18,13 @@ inline std::string c_lower(std::string_view text) {
     for (char& c : lowered) c = c_lower(c);
     return lowered;
 }
+// The text without the blanks, and any character of `also`, at its ends.
+constexpr std::string_view trimmed(std::string_view text, std::string_view also = {}) {
+    const auto dropped = [also](char c) { return c == ' ' || also.find(c) != std::string_view::npos; };
+    while (!text.empty() && dropped(text.front())) text.remove_prefix(1);
+    while (!text.empty() && dropped(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 // Zero without its sign, any other value as it is: what a register keeps.
 constexpr double unsigned_zero(double value) { return value == 0.0 ? 0.0 : value; }

@@ -22,13 +22,6 @@ using solver::Named;
 using solver::ResultLine;
 using solver::Solved;
 
-std::string trimmed(std::string_view text, std::string_view also = "") {
-    const std::string drop = " " + std::string(also);
-    const std::size_t first = text.find_first_not_of(drop);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(drop) - first + 1));
-}
-
 std::string names_of(const std::vector<const Named*>& quantities) {
     std::string text;
     for (const Named* n : quantities) text += (text.empty() ? "" : ", ") + typed_name(n->name);
@@ -107,7 +100,8 @@ std::vector<AnswerLine> lines_of(const Solving& s) {
 std::vector<ShownResult> results_of(const Solving& s, const Solved& solved, bool& by_zero) {
     std::vector<ShownResult> shown;
     const auto add = [&](std::string_view label, const Named* named, std::string_view unit, std::size_t slot) {
-        ShownResult r{"", trimmed(label, ":="), named, named ? std::string(named->unit) : trimmed(unit), std::nullopt, ""};
+        ShownResult r{"", std::string(trimmed(label, ":=")), named, std::string(named ? named->unit : trimmed(unit)),
+                      std::nullopt, ""};
         if (!solved.has(slot)) {
             by_zero = true;
             r.word = std::string(kDivideByZeroText);
@@ -209,7 +203,7 @@ std::string take_values(Solving& s, std::span<const std::string_view> assignment
     for (std::size_t i = 0; i < s.given.size(); ++i) {
         const Given& g = s.given[i];
         const solver::Prompt* p = g.prompt;
-        const std::string name = g.named ? typed_name(g.named->name) : trimmed(p->text, ":");
+        const std::string name = g.named ? typed_name(g.named->name) : std::string(trimmed(p->text, ":"));
         if (p != nullptr && p->asked_when != nullptr && !p->asked_when(s.x)) {
             if (typed[i]) return name + " is not used with these values";
             s.asked[i] = false;

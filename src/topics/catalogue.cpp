@@ -10,25 +10,14 @@ namespace {
 using solver::Description;
 using solver::Named;
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // "> PHYSICS - LEVEL 1 <" names the topic PHYSICS - LEVEL 1 on its screen.
 std::string topic_name(const TopicMenu& menu) {
-    std::string_view name = trimmed(menu.section_title);
-    while (!name.empty() && (name.front() == '>' || name.front() == ' ')) name.remove_prefix(1);
-    while (!name.empty() && (name.back() == '<' || name.back() == ' ')) name.remove_suffix(1);
+    const std::string_view name = trimmed(menu.section_title, "<>");
     return std::string(name.empty() ? menu.id : name);
 }
 
-std::string item_title(std::string_view item_text) {
-    std::string_view title = trimmed(item_text);
-    if (title.starts_with('*')) title.remove_prefix(1);
-    return std::string(trimmed(title));
-}
+// "*Newtons Second Law": the '*' marks an information screen.
+std::string item_title(std::string_view item_text) { return std::string(trimmed(item_text, "*")); }
 
 // A name as typed on a command line: lower case, '-' and '_' for blanks.
 std::string spelt(std::string_view text) {

@@ -21,13 +21,6 @@ constexpr std::string_view kDetailIndent = "             ";  // below the text a
 bool in_code_page(char32_t c) { return platform::unicode_to_cp437(c) != '?'; }
 std::string cells(std::string_view utf8) { return platform::utf8_to_cp437(catalogue::spelt_out(utf8, in_code_page)); }
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 // "Mass m [kg]", then how it is had where that is a formula of its own,
 // not one of the solver's.
 std::string quantity_text(const Named& n, std::span<const std::string_view> formulas) {
@@ -75,7 +68,7 @@ std::vector<std::string> quantities(const std::vector<const Named*>& names, cons
 std::vector<std::string> constants_of(const Description& d) {
     std::vector<std::string> lines;
     for (const solver::Constant& c : d.constants)
-        lines.push_back(trimmed(std::string(c.name) + " = " + c_format("%.10g", c.value) + " " + std::string(c.unit)));
+        lines.emplace_back(trimmed(std::string(c.name) + " = " + c_format("%.10g", c.value) + " " + std::string(c.unit)));
     return lines;
 }
 
@@ -86,7 +79,8 @@ FormulaEntry entry_for(const Entry& e, std::size_t topic) {
     for (const std::string_view f : d.formulas) w.line(LineKind::formula, std::string(kIndent) + std::string(f));
     if (d.formulas.empty())  // a solver not described yet: its screen's headings
         for (const solver::Heading& h : d.headings)
-            if (const std::string text = trimmed(h.text); !text.empty()) w.line(LineKind::formula, std::string(kIndent) + text);
+            if (const std::string_view text = trimmed(h.text); !text.empty())
+                w.line(LineKind::formula, std::string(kIndent) + std::string(text));
     const std::size_t choices = catalogue::solvable(d).size();
     std::vector<const Named*> solvable, given, results;
     for (std::size_t slot = 0; slot < choices; ++slot)

@@ -62,21 +62,15 @@ std::string default_note(const solver::Prompt* p) {
     return "(screen default " + c_format("%g", p->given->value) + ")";
 }
 
+// The rows of each section of a solver's quantities, with their defaults.
 struct Sections {
+    explicit Sections(const Description& d) {
+        const catalogue::Quantities q = catalogue::quantities_of(d);
+        for (const auto& [to, from] : {std::pair{&solvable, &q.solvable}, {&given, &q.given}, {&results, &q.results}})
+            for (const catalogue::Listed& c : *from) to->push_back({c.named, default_note(c.prompt)});
+    }
     std::vector<QuantityRow> solvable, given, results;
 };
-
-Sections sections_of(const Description& d) {
-    Sections s;
-    const std::size_t choices = catalogue::solvable(d).size();
-    for (std::size_t slot = 0; slot < choices; ++slot)
-        if (const Named* n = catalogue::named(d.inputs, slot))
-            s.solvable.push_back({n, default_note(&catalogue::solvable(d)[slot].prompt)});
-    for (const catalogue::Given& g : catalogue::values_given(d, std::nullopt))
-        if (g.named != nullptr && g.slot >= choices) s.given.push_back({g.named, default_note(g.prompt)});
-    for (const Named& n : d.outputs) s.results.push_back({&n, ""});
-    return s;
-}
 
 std::string show_text(const Entry& e) {
     const Description& d = *e.description;
@@ -84,7 +78,7 @@ std::string show_text(const Entry& e) {
     text += "Topic:    " + e.topic + "\n";
     text += "Title:    " + e.title + "\n";
     for (const std::string_view f : d.formulas) text += "Formula:  " + std::string(f) + "\n";
-    const Sections s = sections_of(d);
+    const Sections s(d);
     if (!s.solvable.empty()) text += "Solves for any one of these (--for NAME):\n" + rows_text(s.solvable);
     if (!s.given.empty()) text += (s.solvable.empty() ? "Given:\n" : "Also given:\n") + rows_text(s.given);
     if (!s.results.empty()) text += "Results:\n" + rows_text(s.results);
@@ -110,7 +104,7 @@ std::string json_quantities(const std::vector<QuantityRow>& rows) {
 
 std::string show_json(const Entry& e) {
     const Description& d = *e.description;
-    const Sections s = sections_of(d);
+    const Sections s(d);
     std::vector<std::string_view> info;
     if (d.has_info()) for (const std::string_view line : info_lines_shown(d.info())) info.push_back(line);
     return "{\"id\": " + json_string(e.id) + ", \"topic\": " + json_string(e.topic) + ", \"title\": " +

@@ -162,4 +162,15 @@ std::vector<Given> values_given(const Description& d, std::optional<std::size_t>
     return given;
 }
 
+Quantities quantities_of(const Description& d) {
+    Quantities q;
+    const std::span<const solver::Quantity> choices = solvable(d);
+    for (std::size_t slot = 0; slot < choices.size(); ++slot)
+        if (const Named* n = named(d.inputs, slot)) q.solvable.push_back({n, &choices[slot].prompt});
+    for (const Given& g : values_given(d, std::nullopt))
+        if (g.named != nullptr && g.slot >= choices.size()) q.given.push_back({g.named, g.prompt});
+    for (const Named& n : d.outputs) q.results.push_back({&n, nullptr});
+    return q;
+}
+
 }  // namespace catalogue

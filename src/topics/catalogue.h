@@ -64,4 +64,16 @@ struct Given {
 // no unknown, those a choose-the-unknown solver takes whatever the unknown.
 std::vector<Given> values_given(const solver::Description& d, std::optional<std::size_t> unknown);
 
+// A solver's quantities as a reader meets them: those it can solve for
+// (where it offers a choice), those it is given besides, and its results.
+// Each with the prompt that asks it, where one does.
+struct Listed {
+    const solver::Named* named;
+    const solver::Prompt* prompt;
+};
+struct Quantities {
+    std::vector<Listed> solvable, given, results;
+};
+Quantities quantities_of(const solver::Description& d);
+
 }  // namespace catalogue

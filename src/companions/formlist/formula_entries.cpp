@@ -59,9 +59,9 @@ private:
     FormulaEntry entry_;
 };
 
-std::vector<std::string> quantities(const std::vector<const Named*>& names, const Description& d) {
+std::vector<std::string> quantities(const std::vector<catalogue::Listed>& names, const Description& d) {
     std::vector<std::string> texts;
-    for (const Named* n : names) texts.push_back(quantity_text(*n, d.formulas));
+    for (const catalogue::Listed& n : names) texts.push_back(quantity_text(*n.named, d.formulas));
     return texts;
 }
 
@@ -81,16 +81,10 @@ FormulaEntry entry_for(const Entry& e, std::size_t topic) {
         for (const solver::Heading& h : d.headings)
             if (const std::string_view text = trimmed(h.text); !text.empty())
                 w.line(LineKind::formula, std::string(kIndent) + std::string(text));
-    const std::size_t choices = catalogue::solvable(d).size();
-    std::vector<const Named*> solvable, given, results;
-    for (std::size_t slot = 0; slot < choices; ++slot)
-        if (const Named* n = catalogue::named(d.inputs, slot)) solvable.push_back(n);
-    for (const catalogue::Given& g : catalogue::values_given(d, std::nullopt))
-        if (g.named != nullptr && g.slot >= choices) given.push_back(g.named);
-    for (const Named& n : d.outputs) results.push_back(&n);
-    w.captioned("Solves for", quantities(solvable, d));
-    w.captioned(solvable.empty() ? "Given" : "Also given", quantities(given, d));
-    w.captioned("Results", quantities(results, d));
+    const catalogue::Quantities q = catalogue::quantities_of(d);
+    w.captioned("Solves for", quantities(q.solvable, d));
+    w.captioned(q.solvable.empty() ? "Given" : "Also given", quantities(q.given, d));
+    w.captioned("Results", quantities(q.results, d));
     w.captioned("Constants", constants_of(d));
     return w.finish(e.topic);
 }

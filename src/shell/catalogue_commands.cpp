@@ -13,20 +13,14 @@ using catalogue::Entry;
 using solver::Description;
 using solver::Named;
 
-std::string joined(std::span<const std::string_view> parts, std::string_view between) {
-    std::string text;
-    for (const std::string_view part : parts) text += (text.empty() ? "" : std::string(between)) + std::string(part);
-    return text;
-}
-
 std::string padded(std::string_view text, int cells) {
     return std::string(text) + std::string(static_cast<std::size_t>(std::max(0, cells - text_width(text))), ' ');
 }
 
 std::string json_list(std::span<const std::string_view> texts) {
-    std::string out = "[";
-    for (const std::string_view t : texts) out += (out.size() > 1 ? ", " : "") + json_string(t);
-    return out + "]";
+    std::vector<std::string> items;
+    for (const std::string_view t : texts) items.push_back(json_string(t));
+    return json_array(items);
 }
 
 std::string typed_name(const Named& n) { return catalogue::typed_name(n.name); }
@@ -91,15 +85,14 @@ std::string show_text(const Entry& e) {
 }
 
 std::string json_quantities(const std::vector<QuantityRow>& rows) {
-    std::string out = "[";
+    std::vector<std::string> items;
     for (const QuantityRow& r : rows) {
         const Named& n = *r.named;
-        out += std::string(out.size() > 1 ? ", " : "") + "{\"name\": " + json_string(n.name) +
-               ", \"symbol\": " + json_string(n.symbol) + ", \"unit\": " + json_string(n.unit);
-        if (!n.formula.empty()) out += ", \"formula\": " + json_string(n.formula);
-        out += "}";
+        items.push_back("{\"name\": " + json_string(n.name) + ", \"symbol\": " + json_string(n.symbol) +
+                        ", \"unit\": " + json_string(n.unit) +
+                        (n.formula.empty() ? "" : ", \"formula\": " + json_string(n.formula)) + "}");
     }
-    return out + "]";
+    return json_array(items);
 }
 
 std::string show_json(const Entry& e) {
@@ -144,25 +137,25 @@ const Entry* entry_named(const CommandRequest& r, std::string_view command, std:
 }
 
 CommandLineAnswer list_command(const CommandRequest& r) {
-    std::string typed;
-    for (const std::string_view word : r.operands) typed += (typed.empty() ? "" : " ") + std::string(word);
+    const std::string typed = joined(r.operands, " ");
     const catalogue::WordSearch words(typed);
     std::vector<const Entry*> found;
     for (const Entry* e : catalogue::search(r.entries, words))
         if (!e->id.empty()) found.push_back(e);
     if (found.empty()) {
         std::string why = "solvarium: no solver holds '" + typed + "'";
-        if (!words.unsearchable().empty()) why += " (" + joined(std::vector<std::string_view>(words.unsearchable().begin(), words.unsearchable().end()), " ") + " cannot be searched)";
+        if (!words.unsearchable().empty()) why += " (" + joined(words.unsearchable(), " ") + " cannot be searched)";
         return {kRefused, "", why + "\n"};
     }
-    std::string out;
     if (r.json) {
+        std::vector<std::string> items;
         for (const Entry* e : found)
-            out += std::string(out.empty() ? "[" : ",\n ") + "{\"id\": " + json_string(e->id) + ", \"topic\": " +
-                   json_string(e->topic) + ", \"title\": " + json_string(e->title) +
-                   ", \"formulas\": " + json_list(e->description->formulas) + "}";
-        return {0, out + "]\n", ""};
+            items.push_back("{\"id\": " + json_string(e->id) + ", \"topic\": " + json_string(e->topic) +
+                            ", \"title\": " + json_string(e->title) +
+                            ", \"formulas\": " + json_list(e->description->formulas) + "}");
+        return {0, "[" + joined(items, ",\n ") + "]\n", ""};
     }
+    std::string out;
     int id_cells = 0;
     for (const Entry* e : found) id_cells = std::max(id_cells, text_width(e->id));
     for (const Entry* e : found) {

@@ -32,5 +32,18 @@ CommandLineAnswer solve_command(const CommandRequest& r);
 // The entry an ID operand names; a usage error names the nearest IDs.
 const catalogue::Entry* entry_named(const CommandRequest& r, std::string_view command, std::string& fault);
 
+// The texts one after another, `between` apart.
+template <class Texts>
+std::string joined(const Texts& texts, std::string_view between) {
+    std::string out;
+    for (const auto& text : texts) {
+        if (!out.empty()) out += between;
+        out += text;
+    }
+    return out;
+}
+
 // A text as a JSON string, quotes included.
 std::string json_string(std::string_view text);
+// Items already written in JSON, as an array.
+inline std::string json_array(const std::vector<std::string>& items) { return "[" + joined(items, ", ") + "]"; }

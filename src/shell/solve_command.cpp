@@ -23,9 +23,15 @@ using solver::ResultLine;
 using solver::Solved;
 
 std::string names_of(const std::vector<const Named*>& quantities) {
-    std::string text;
-    for (const Named* n : quantities) text += (text.empty() ? "" : ", ") + typed_name(n->name);
-    return text;
+    std::vector<std::string> names;
+    for (const Named* n : quantities) names.push_back(typed_name(n->name));
+    return joined(names, ", ");
+}
+
+// The name --for takes for the unknown of this slot: its quantity's, or its menu item's.
+std::string unknown_name(const Description& d, std::size_t slot) {
+    const Named* n = catalogue::named(d.inputs, slot);
+    return typed_name(n ? n->name : d.menu->items[slot]);
 }
 
 std::string json_number(double value) {
@@ -144,31 +150,26 @@ std::string refusal_text(const Solved& solved) {
 }
 
 std::string json_answer(const Solving& s, const std::vector<ShownResult>& results) {
-    std::string out = "{\"id\": " + json_string(s.entry.id);
-    if (s.unknown) {
-        const Named* n = catalogue::named(s.d.inputs, *s.unknown);
-        out += ", \"solved_for\": " + json_string(typed_name(n ? n->name : s.d.menu->items[*s.unknown]));
-    }
-    out += ", \"inputs\": [";
+    std::vector<std::string> inputs, shown;
     for (std::size_t i = 0; i < s.given.size(); ++i) {
         const Given& g = s.given[i];
         if (g.named == nullptr || !s.asked[i]) continue;
-        out += std::string(out.back() == '[' ? "" : ", ") + "{\"name\": " + json_string(g.named->name) +
-               ", \"symbol\": " + json_string(g.named->symbol) + ", \"value\": " + json_number(s.x[g.slot]) +
-               ", \"unit\": " + json_string(g.named->unit) + (s.defaulted[i] ? ", \"default\": true" : "") + "}";
+        inputs.push_back("{\"name\": " + json_string(g.named->name) + ", \"symbol\": " + json_string(g.named->symbol) +
+                         ", \"value\": " + json_number(s.x[g.slot]) + ", \"unit\": " + json_string(g.named->unit) +
+                         (s.defaulted[i] ? ", \"default\": true" : "") + "}");
     }
-    out += "], \"results\": [";
-    bool first = true;
     for (const ShownResult& r : results) {
         if (!r.value && r.word.empty()) continue;  // a row of a result in its own form
-        out += std::string(first ? "" : ", ") + "{\"label\": " + json_string(r.label) +
-               ", \"name\": " + json_string(r.named ? r.named->name : r.label) +
-               ", \"symbol\": " + json_string(r.named ? r.named->symbol : "") +
-               ", \"value\": " + (r.value ? json_number(*r.value) : "null") +
-               (r.word.empty() ? "" : ", \"note\": " + json_string(r.word)) + ", \"unit\": " + json_string(r.unit) + "}";
-        first = false;
+        shown.push_back("{\"label\": " + json_string(r.label) +
+                        ", \"name\": " + json_string(r.named ? r.named->name : r.label) +
+                        ", \"symbol\": " + json_string(r.named ? r.named->symbol : "") +
+                        ", \"value\": " + (r.value ? json_number(*r.value) : "null") +
+                        (r.word.empty() ? "" : ", \"note\": " + json_string(r.word)) +
+                        ", \"unit\": " + json_string(r.unit) + "}");
     }
-    return out + "]}\n";
+    return "{\"id\": " + json_string(s.entry.id) +
+           (s.unknown ? ", \"solved_for\": " + json_string(unknown_name(s.d, *s.unknown)) : "") +
+           ", \"inputs\": " + json_array(inputs) + ", \"results\": " + json_array(shown) + "}\n";
 }
 
 // The values given, checked and put in their slots as the screen's prompts
@@ -231,9 +232,8 @@ std::string take_values(Solving& s, std::span<const std::string_view> assignment
             refusal = std::string(value >= p->within->high ? p->within->too_high : p->within->too_low) + "\n";
     }
     if (missing.empty()) return {};
-    std::string list;
-    for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
-    return std::string(missing.size() == 1 ? "missing value: " : "missing values: ") + list + " (give NAME=VALUE)";
+    return std::string(missing.size() == 1 ? "missing value: " : "missing values: ") + joined(missing, ", ") +
+           " (give NAME=VALUE)";
 }
 
 // The unknown --for names, or a usage error.
@@ -244,11 +244,9 @@ std::optional<std::size_t> chosen_unknown(const Description& d, const CommandReq
         if (r.unknown) fault = id + " solves for its results only; --for does not apply";
         return std::nullopt;
     }
-    std::string offered;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        const Named* n = catalogue::named(d.inputs, i);
-        offered += (offered.empty() ? "" : ", ") + typed_name(n ? n->name : d.menu->items[i]);
-    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < choices.size(); ++i) names.push_back(unknown_name(d, i));
+    const std::string offered = joined(names, ", ");
     if (!r.unknown) {
         fault = id + " solves for one of " + offered + ": name it with --for";
         return std::nullopt;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/utf8.h"
+
 namespace catalogue {
 namespace {
 
@@ -12,16 +14,10 @@ struct Character {
     std::string_view bytes;
 };
 
-// Reads the character at i and steps past it; a byte that begins no
-// character reads as itself.
+// Reads the character at i and steps past it.
 Character next_character(std::string_view text, std::size_t& i) {
     const std::size_t start = i;
-    const unsigned char lead = static_cast<unsigned char>(text[i++]);
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t code = more == 3 ? lead & 0x07u : more == 2 ? lead & 0x0Fu : more == 1 ? lead & 0x1Fu : lead;
-    for (; more > 0 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; --more)
-        code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3Fu);
-    if (more > 0) code = lead;
+    const char32_t code = next_code_point(text, i);
     return {code, text.substr(start, i - start)};
 }
 
